@@ -1,0 +1,200 @@
+#include "framework/control.h"
+
+#include <QWidget>
+
+#include "framework/core/class_tables.h"
+#include "framework/graphics.h"
+#include <algorithm>
+#include "framework/qt_text.h"
+#include "framework/window.h"
+
+// --- Control ---
+
+const PropertyTable& Control::properties() const { return ControlProperties(); }
+
+void Control::assignProperty(std::size_t id, const PropertyValue& value) {
+  std::string_view name = ControlProperties().at(id).name;
+  if (name == "Name") Name = asString(value);
+  else if (name == "Index") Index = asInteger(value);
+  else if (name == "TabPanelIndex") TabPanelIndex = asInteger(value);
+  else if (name == "PanelIndex") PanelIndex = asInteger(value);
+  else if (name == "MouseX") MouseX = asInteger(value);
+  else if (name == "MouseY") MouseY = asInteger(value);
+}
+
+void Control::addMenuHandler(std::string_view itemName, std::function<bool()> handler) {
+  for (auto& [name, existing] : menuHandlers_) {
+    if (name == itemName) {
+      existing = std::move(handler);
+      return;
+    }
+  }
+  menuHandlers_.emplace_back(std::string(itemName), std::move(handler));
+}
+
+std::optional<bool> Control::handleMenuItem(std::string_view itemName) {
+  for (auto& [name, handler] : menuHandlers_) {
+    if (name == itemName) return handler();
+  }
+  return std::nullopt;
+}
+
+bool Control::hasMenuHandler(std::string_view itemName) const {
+  for (const auto& entry : menuHandlers_) {
+    if (entry.first == itemName) return true;
+  }
+  return false;
+}
+
+// --- RectControl ---
+
+RectControl::RectControl() = default;
+
+RectControl::~RectControl() {
+  // The widget belongs to its Qt parent, which the window destroys; one that never got a
+  // parent is ours.
+  if (widget_ && !widget_->parent()) delete widget_;
+}
+
+const PropertyTable& RectControl::properties() const { return RectControlProperties(); }
+
+void RectControl::assignProperty(std::size_t id, const PropertyValue& value) {
+  if (id < RectControlProperties().firstOwnId()) return Control::assignProperty(id, value);
+  std::string_view name = RectControlProperties().at(id).name;
+  if (name == "HelpTag") SetHelpTag(asString(value));
+  else if (name == "Visible") SetVisible(asBool(value));
+  else if (name == "Left") SetLeft(asInteger(value));
+  else if (name == "Top") SetTop(asInteger(value));
+  else if (name == "Width") SetWidth(asInteger(value));
+  else if (name == "Height") SetHeight(asInteger(value));
+  else if (name == "Enabled") SetEnabled(asBool(value));
+  else if (name == "Active") Active = asBool(value);
+  else if (name == "AutoDeactivate") AutoDeactivate = asBool(value);
+  else if (name == "LockLeft") LockLeft = asBool(value);
+  else if (name == "LockTop") LockTop = asBool(value);
+  else if (name == "LockRight") LockRight = asBool(value);
+  else if (name == "LockBottom") LockBottom = asBool(value);
+  else if (name == "InitialParent") SetInitialParent(asString(value));
+}
+
+void RectControl::setWidget(QWidget* widget) {
+  widget_ = widget;
+  widget_->setProperty("vantorelleControl", QVariant::fromValue(static_cast<void*>(this)));
+}
+
+void RectControl::Construct() {
+  if (window() && widget_ && !widget_->parent()) {
+    widget_->setParent(window()->content());
+  }
+  placeWidget();
+  if (widget_) widget_->setVisible(visible_);
+}
+
+RectControl* RectControl::parentControl() const {
+  if (initialParent_.empty() || !window()) return nullptr;
+  return dynamic_cast<RectControl*>(window()->controlByName(initialParent_));
+}
+
+void RectControl::placeWidget() {
+  if (!widget_) return;
+  Integer originX = 0, originY = 0;
+  if (RectControl* parent = parentControl()) {
+    originX = parent->Left();
+    originY = parent->Top();
+  }
+  widget_->setGeometry(left_ - originX, top_ - originY, width_, height_);
+}
+
+void RectControl::SetLeft(Integer v) { left_ = v; placeWidget(); }
+void RectControl::SetTop(Integer v) { top_ = v; placeWidget(); }
+void RectControl::SetWidth(Integer v) { width_ = v; placeWidget(); }
+void RectControl::SetHeight(Integer v) { height_ = v; placeWidget(); }
+
+void RectControl::SetVisible(bool v) {
+  visible_ = v;
+  if (widget_ && widget_->parent()) widget_->setVisible(v);
+}
+
+void RectControl::SetEnabled(bool v) {
+  enabled_ = v;
+  if (widget_) widget_->setEnabled(v);
+}
+
+void RectControl::SetHelpTag(std::string_view text) {
+  helpTag_ = text;
+  if (widget_) widget_->setToolTip(toQString(text));
+}
+
+void RectControl::SetInitialParent(std::string_view name) {
+  initialParent_ = name;
+  if (!widget_ || !window()) return;
+  QWidget* parentWidget = window()->content();
+  if (RectControl* parent = parentControl()) parentWidget = parent->widget();
+  if (widget_->parentWidget() != parentWidget) {
+    widget_->setParent(parentWidget);
+    widget_->setVisible(visible_);
+  }
+  placeWidget();
+}
+
+void RectControl::Refresh(bool) {
+  if (widget_) widget_->update();
+}
+
+void RectControl::SetFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void RectControl::applyWindowWidthChange(Integer delta) {
+  if (LockRight && LockLeft) {
+    SetWidth(width_ + delta);
+  } else if (LockRight) {
+    SetLeft(left_ + delta);
+  }
+}
+
+// --- Shared text helpers ---
+
+QFont layoutFont(std::string_view name, Integer size, bool bold, bool italic, bool underline) {
+  QFont font(toQString(ResolveFontFamily(name)));
+  if (size > 0) font.setPixelSize(size);
+  else font.setPixelSize(13);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  return font;
+}
+
+bool assignTextStyle(TextStyle& style, std::string_view name, const PropertyValue& value) {
+  if (name == "TextFont") style.TextFont = asString(value);
+  else if (name == "TextSize") style.TextSize = asInteger(value);
+  else if (name == "Bold") style.Bold = asBool(value);
+  else if (name == "Italic") style.Italic = asBool(value);
+  else if (name == "Underline") style.Underline = asBool(value);
+  else return false;
+  return true;
+}
+
+qsizetype utf16PositionOfByte(const QString& text, Integer byteOffset) {
+  if (byteOffset <= 0) return 0;
+  Integer bytes = 0;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    char32_t code = text.at(i).unicode();
+    qsizetype units = 1;
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+      units = 2;
+    }
+    Integer width = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    if (bytes + width > byteOffset) return i;
+    bytes += width;
+    i += units;
+  }
+  return text.size();
+}
+
+Integer byteOffsetOfUtf16(const QString& text, qsizetype position) {
+  position = std::clamp<qsizetype>(position, 0, text.size());
+  return static_cast<Integer>(text.left(position).toUtf8().size());
+}

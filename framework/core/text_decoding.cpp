@@ -1,0 +1,192 @@
+#include "framework/core/text_decoding.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// True when the eight bytes at p are all ASCII; lets the validator skip plain text fast.
+bool EightAsciiBytes(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return (word & 0x8080808080808080ULL) == 0;
+}
+
+// Decodes text that declared itself UTF-8 with a byte-order mark: well-formed characters are
+// kept and every byte that starts no well-formed character becomes U+FFFD.
+std::string RepairUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const std::size_t length = Utf8SequenceLength(bytes, at);
+    if (length == 0) {
+      out += kReplacementCharacter;
+      ++at;
+    } else {
+      out.append(bytes.substr(at, length));
+      at += length;
+    }
+  }
+  return out;
+}
+
+// Without the converter every byte outside ASCII is unreadable.
+std::string AsciiOnly(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) < 0x80) {
+      out += c;
+    } else {
+      out += kReplacementCharacter;
+    }
+  }
+  return out;
+}
+
+bool IsCp932LeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool IsCp932TrailByte(unsigned char byte) {
+  return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
+// True for a byte that is neither a single-byte character nor a lead byte followed by a byte
+// that may end a double-byte one. A false answer does not promise a character: iconv decides.
+bool StartsNoCp932Character(const char* at, std::size_t left) {
+  const auto byte = static_cast<unsigned char>(at[0]);
+  if (byte == 0x80 || byte == 0xA0 || byte >= 0xFD) return true;
+  if (!IsCp932LeadByte(byte)) return false;
+  return left < 2 || !IsCp932TrailByte(static_cast<unsigned char>(at[1]));
+}
+
+class Cp932Converter {
+ public:
+  Cp932Converter() : handle_(iconv_open("UTF-8", "CP932")) {}
+  ~Cp932Converter() {
+    if (isOpen()) iconv_close(handle_);
+  }
+  Cp932Converter(const Cp932Converter&) = delete;
+  Cp932Converter& operator=(const Cp932Converter&) = delete;
+
+  bool isOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+
+  // The whole input in one pass: iconv stops only at a byte it cannot convert, which becomes
+  // U+FFFD, and at a full output buffer, which is then enlarged.
+  std::string convert(std::string_view bytes) {
+    std::string out;
+    // Most CP932 text is two bytes per kanji or kana and three in UTF-8.
+    out.resize(bytes.size() + bytes.size() / 2 + 64);
+    std::size_t written = 0;
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    while (inLeft > 0) {
+      char* outAt = out.data() + written;
+      std::size_t outLeft = out.size() - written;
+      const std::size_t result = iconv(handle_, &in, &inLeft, &outAt, &outLeft);
+      written = static_cast<std::size_t>(outAt - out.data());
+      if (result != static_cast<std::size_t>(-1)) break;
+      if (errno == E2BIG) {
+        out.resize(out.size() + out.size() / 2 + 64);
+        continue;
+      }
+      // EILSEQ (no CP932 character starts here) or EINVAL (a lead byte cut off at the end):
+      // replace the one byte and go on with the next. Bytes that can start no character are
+      // replaced here too, sparing a call per byte on a run of them.
+      do {
+        if (out.size() - written < kReplacementCharacter.size()) out.resize(out.size() * 2 + 64);
+        std::memcpy(out.data() + written, kReplacementCharacter.data(),
+                    kReplacementCharacter.size());
+        written += kReplacementCharacter.size();
+        ++in;
+        --inLeft;
+      } while (inLeft > 0 && StartsNoCp932Character(in, inLeft));
+    }
+    out.resize(written);
+    return out;
+  }
+
+ private:
+  iconv_t handle_;
+};
+
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(s[at]);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // overlong
+    if (lead == 0xED) high = 0x9F;  // surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // overlong
+    if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+  } else {
+    return 0;
+  }
+  if (s.size() - at < length) return 0;
+  const auto second = static_cast<unsigned char>(s[at + 1]);
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!IsContinuation(static_cast<unsigned char>(s[at + i]))) return 0;
+  }
+  return length;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    if (bytes.size() - at >= 8 && EightAsciiBytes(bytes.data() + at)) {
+      at += 8;
+      continue;
+    }
+    const std::size_t length = Utf8SequenceLength(bytes, at);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+std::string DecodeTextToUtf8(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) {
+    const std::string_view text = bytes.substr(kByteOrderMark.size());
+    return IsValidUtf8(text) ? std::string(text) : RepairUtf8(text);
+  }
+  if (IsValidUtf8(bytes)) return std::string(bytes);
+  Cp932Converter converter;
+  if (!converter.isOpen()) return AsciiOnly(bytes);
+  return converter.convert(bytes);
+}
+
+std::string_view NextLine(std::string_view text, std::size_t& offset) {
+  if (offset >= text.size()) {
+    offset = text.size();
+    return {};
+  }
+  const std::size_t start = offset;
+  std::size_t end = start;
+  while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+  offset = end;
+  if (offset < text.size()) {
+    if (text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n') ++offset;
+    ++offset;
+  }
+  return text.substr(start, end - start);
+}

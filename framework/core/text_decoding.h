@@ -1,0 +1,25 @@
+#pragma once
+// Decoding of text files as record files come: UTF-8 with or without a byte-order mark,
+// or Shift_JIS (CP932) as Japanese tools write it; LF, CRLF or CR line ends.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The file's text as UTF-8. Valid UTF-8 is kept; a text that begins with a byte-order mark
+// is UTF-8 whatever follows (the mark dropped, each byte that starts no well-formed character
+// becoming U+FFFD); any other bytes are decoded as CP932, a byte that is not CP932 becoming
+// U+FFFD. NUL bytes are kept as they are.
+std::string DecodeTextToUtf8(std::string_view bytes);
+
+// True when bytes are well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+// Byte count (1 to 4) of the well-formed UTF-8 character that starts at s[at], or 0 when no
+// well-formed character starts there. Precondition: at < s.size().
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t at);
+
+// The line that starts at offset, without its line end (LF, CRLF or CR); offset moves past
+// the line end. At the end of the text, offset equals text.size(). A text that ends with a
+// line end has no empty line after it.
+std::string_view NextLine(std::string_view text, std::size_t& offset);

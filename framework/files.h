@@ -1,0 +1,66 @@
+#pragma once
+// Files: a FolderItem names a file; OpenAsTextFile reads it as text lines; the open dialog
+// chooses one; a DragItem holds what was dropped on a window.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Lines of a text file, decoded once when the file is opened (UTF-8 with or without a
+// byte-order mark, else CP932; LF, CRLF or CR line ends), handed out as UTF-8.
+class TextInputStream {
+ public:
+  explicit TextInputStream(std::string utf8Text);
+  // True once no line is left (at once for an empty file).
+  bool EndOfFile() const { return offset_ >= text_.size(); }
+  // The next line without its line end; "" at the end.
+  std::string ReadLine();
+  void Close();
+
+ private:
+  std::string text_;
+  std::size_t offset_ = 0;
+};
+
+class FolderItem {
+ public:
+  explicit FolderItem(std::string path) : path_(std::move(path)) {}
+  const std::string& NativePath() const { return path_; }
+  std::string Name() const;
+  bool Exists() const;
+  bool Directory() const;
+  // nullptr when the file cannot be opened or read (missing, a folder, no permission).
+  std::unique_ptr<TextInputStream> OpenAsTextFile() const;
+
+ private:
+  std::string path_;
+};
+
+// Shows the open-file dialog for the file types named (separated by ";"); nullptr on Cancel.
+std::unique_ptr<FolderItem> GetOpenFolderItem(std::string_view fileTypeNames);
+
+// One drop: a list of items, each carrying text or a file, walked from the first.
+class DragItem {
+ public:
+  struct Item {
+    std::optional<std::string> text;
+    std::optional<std::string> path;
+  };
+  explicit DragItem(std::vector<Item> items) : items_(std::move(items)) {}
+
+  bool TextAvailable() const { return current() && current()->text.has_value(); }
+  std::string Text() const { return TextAvailable() ? *current()->text : std::string(); }
+  bool FolderItemAvailable() const { return current() && current()->path.has_value(); }
+  std::unique_ptr<::FolderItem> FolderItem() const;
+  // Moves to the next item and returns true, or returns false on the last and stays there.
+  bool NextItem();
+  const std::vector<Item>& items() const { return items_; }
+
+ private:
+  const Item* current() const { return index_ < items_.size() ? &items_[index_] : nullptr; }
+  std::vector<Item> items_;
+  std::size_t index_ = 0;
+};

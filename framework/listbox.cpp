@@ -1,0 +1,337 @@
+#include "framework/listbox.h"
+
+#include <QAbstractTableModel>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTreeView>
+#include <cstring>
+
+#include "framework/application.h"
+#include "framework/core/class_tables.h"
+#include "framework/qt_text.h"
+
+// The rows live packed in one buffer (a 32-bit length before each cell's bytes), so that a
+// million rows cost little more than their text. Rows added since the view was last told are
+// "pending": the view learns of them in one insertion on the next turn of the event loop.
+class ListboxModel : public QAbstractTableModel {
+ public:
+  explicit ListboxModel(Listbox& owner) : owner_(owner) {}
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : static_cast<int>(committed_);
+  }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns_; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    QString text = toQString(cell(index.row(), index.column()));
+    // A list text keeps its tabs; on screen each shows as a blank.
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return text;
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section >= 0 && static_cast<std::size_t>(section) < headings_.size()) {
+      return toQString(headings_[static_cast<std::size_t>(section)]);
+    }
+    return {};
+  }
+
+  std::size_t size() const { return rows_.size(); }
+  int columns() const { return columns_; }
+  void setColumns(int columns) {
+    beginResetModel();
+    columns_ = std::max(columns, 1);
+    rows_.clear();
+    buffer_.clear();
+    committed_ = 0;
+    endResetModel();
+  }
+  void setHeadings(std::vector<std::string> headings) {
+    headings_ = std::move(headings);
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(columns_ - 1, 0));
+  }
+  const std::vector<std::string>& headings() const { return headings_; }
+
+  void addRow(std::string_view first) {
+    std::size_t at = buffer_.size();
+    rows_.push_back(at);
+    for (int c = 0; c < columns_; ++c) appendCell(c == 0 ? first : std::string_view());
+    tail_ = at;
+    scheduleFlush();
+  }
+  std::string_view cell(std::size_t row, int column) const {
+    if (row >= rows_.size() || column < 0 || column >= columns_) return {};
+    std::size_t at = rows_[row];
+    for (int c = 0; c < column; ++c) at += sizeof(std::uint32_t) + lengthAt(at);
+    return std::string_view(buffer_).substr(at + sizeof(std::uint32_t), lengthAt(at));
+  }
+  void setCell(std::size_t row, int column, std::string_view text) {
+    if (row >= rows_.size() || column < 0 || column >= columns_) return;
+    if (rows_[row] != tail_) {
+      // Only the row packed last can change its length in place.
+      std::size_t start = rows_[row];
+      std::size_t end = start;
+      for (int c = 0; c < columns_; ++c) end += sizeof(std::uint32_t) + lengthAt(end);
+      std::string packed = buffer_.substr(start, end - start);
+      rows_[row] = buffer_.size();
+      tail_ = rows_[row];
+      buffer_.append(packed);
+    }
+    std::size_t at = rows_[row];
+    for (int c = 0; c < column; ++c) at += sizeof(std::uint32_t) + lengthAt(at);
+    std::uint32_t oldLength = lengthAt(at);
+    buffer_.replace(at + sizeof(std::uint32_t), oldLength, text);
+    auto length = static_cast<std::uint32_t>(text.size());
+    std::memcpy(buffer_.data() + at, &length, sizeof length);
+    if (row < committed_) {
+      QModelIndex changed = index(static_cast<int>(row), column);
+      emit dataChanged(changed, changed);
+    }
+  }
+  void clear() {
+    beginResetModel();
+    rows_.clear();
+    rows_.shrink_to_fit();
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    committed_ = 0;
+    tail_ = kNoTail;
+    endResetModel();
+  }
+  void flush() {
+    if (committed_ == rows_.size()) return;
+    beginInsertRows(QModelIndex(), static_cast<int>(committed_), static_cast<int>(rows_.size() - 1));
+    committed_ = rows_.size();
+    endInsertRows();
+  }
+
+ private:
+  static constexpr std::size_t kNoTail = ~std::size_t{0};
+  std::uint32_t lengthAt(std::size_t at) const {
+    std::uint32_t length;
+    std::memcpy(&length, buffer_.data() + at, sizeof length);
+    return length;
+  }
+  void appendCell(std::string_view text) {
+    auto length = static_cast<std::uint32_t>(text.size());
+    buffer_.append(reinterpret_cast<const char*>(&length), sizeof length);
+    buffer_.append(text);
+  }
+  void scheduleFlush() {
+    if (flushScheduled_) return;
+    flushScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+      flushScheduled_ = false;
+      flush();
+    });
+  }
+
+  Listbox& owner_;
+  int columns_ = 1;
+  std::vector<std::size_t> rows_;
+  std::string buffer_;
+  std::size_t committed_ = 0;
+  std::size_t tail_ = kNoTail;
+  bool flushScheduled_ = false;
+  std::vector<std::string> headings_;
+};
+
+namespace {
+
+class ListView : public QTreeView {
+ public:
+  explicit ListView(Listbox& owner) : owner_(owner) {
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAllColumnsShowFocus(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+  }
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QTreeView::mouseDoubleClickEvent(event);
+    // A double click anywhere in the list, on a row or not, is the list's DoubleClick.
+    Dispatch([this] { owner_.DoubleClick(); });
+  }
+
+ private:
+  Listbox& owner_;
+};
+
+QTreeView* view(const Listbox& list) { return static_cast<QTreeView*>(list.widget()); }
+
+}  // namespace
+
+Listbox::Listbox() {
+  auto* list = new ListView(*this);
+  model_ = std::make_unique<ListboxModel>(*this);
+  list->setModel(model_.get());
+  QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged,
+                   [this] { Dispatch([this] { Change(); }); });
+  setWidget(list);
+  applyColumnWidths();
+}
+
+Listbox::~Listbox() {
+  if (widget()) view(*this)->setModel(nullptr);
+}
+
+const PropertyTable& Listbox::properties() const { return ListboxProperties(); }
+
+void Listbox::assignProperty(std::size_t id, const PropertyValue& value) {
+  if (id < ListboxProperties().firstOwnId()) return RectControl::assignProperty(id, value);
+  std::string_view name = ListboxProperties().at(id).name;
+  if (name == "ColumnCount") SetColumnCount(asInteger(value));
+  else if (name == "ColumnWidths") SetColumnWidths(asString(value));
+  else if (name == "HasHeading") SetHasHeading(asBool(value));
+  else if (name == "InitialValue") SetInitialValue(asString(value));
+  else if (name == "ListIndex") SetListIndex(asInteger(value));
+  else if (name == "UseFocusRing") UseFocusRing = asBool(value);
+  else if (name == "HeadingIndex") HeadingIndex = asInteger(value);
+  else if (name == "ScrollBarHorizontal") {
+    ScrollBarHorizontal = asBool(value);
+    view(*this)->setHorizontalScrollBarPolicy(ScrollBarHorizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  } else if (name == "ScrollBarVertical") {
+    ScrollBarVertical = asBool(value);
+    view(*this)->setVerticalScrollBarPolicy(ScrollBarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  } else if (name == "GridLinesHorizontal") GridLinesHorizontal = asInteger(value);
+  else if (name == "GridLinesVertical") GridLinesVertical = asInteger(value);
+  else if (name == "DefaultRowHeight") DefaultRowHeight = asInteger(value);
+  else if (name == "Hierarchical") Hierarchical = asBool(value);
+  else if (name == "EnableDrag") EnableDrag = asBool(value);
+  else if (name == "EnableDragReorder") EnableDragReorder = asBool(value);
+  else if (name == "RequiresSelection") RequiresSelection = asBool(value);
+  else if (name == "SelectionType") {
+    SelectionType = asInteger(value);
+    view(*this)->setSelectionMode(SelectionType == 0 ? QAbstractItemView::SingleSelection
+                                                     : QAbstractItemView::ExtendedSelection);
+  } else if (name == "ColumnsResizable") {
+    ColumnsResizable = asBool(value);
+    applyColumnWidths();
+  } else if (name == "AutoHideScrollbars") AutoHideScrollbars = asBool(value);
+  else if (name == "DataSource") DataSource = asString(value);
+  else if (name == "DataField") DataField = asString(value);
+  else if (assignTextStyle(*this, name, value)) applyTextStyle();
+}
+
+Integer Listbox::ColumnCount() const { return model_->columns(); }
+
+void Listbox::SetColumnCount(Integer count) {
+  model_->setColumns(count);
+  lastIndex_ = -1;
+  applyColumnWidths();
+}
+
+void Listbox::SetColumnWidths(std::string_view widths) {
+  columnWidths_ = widths;
+  applyColumnWidths();
+}
+
+void Listbox::applyColumnWidths() {
+  QHeaderView* header = view(*this)->header();
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : columnWidths_) {
+    if (c == ',') {
+      parts.push_back(current);
+      current.clear();
+    } else if (c != ' ') {
+      current.push_back(c);
+    }
+  }
+  parts.push_back(current);
+  for (int c = 0; c < model_->columns(); ++c) {
+    std::string width = static_cast<std::size_t>(c) < parts.size() ? parts[static_cast<std::size_t>(c)] : "*";
+    if (width == "*" || width.empty()) {
+      header->setSectionResizeMode(c, QHeaderView::Stretch);
+      view(*this)->setColumnHidden(c, false);
+    } else if (std::atoi(width.c_str()) <= 0) {
+      view(*this)->setColumnHidden(c, true);
+    } else {
+      header->setSectionResizeMode(c, ColumnsResizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+      header->resizeSection(c, std::atoi(width.c_str()));
+      view(*this)->setColumnHidden(c, false);
+    }
+  }
+}
+
+void Listbox::SetHasHeading(bool hasHeading) {
+  HasHeading = hasHeading;
+  view(*this)->setHeaderHidden(!hasHeading);
+}
+
+void Listbox::SetInitialValue(std::string_view headings) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : headings) {
+    if (c == '\t') {
+      parts.push_back(current);
+      current.clear();
+    } else {
+      current.push_back(c);
+    }
+  }
+  parts.push_back(current);
+  model_->setHeadings(std::move(parts));
+}
+
+std::string Listbox::Heading(Integer column) const {
+  const auto& headings = model_->headings();
+  if (column < 0 || static_cast<std::size_t>(column) >= headings.size()) return {};
+  return headings[static_cast<std::size_t>(column)];
+}
+
+Integer Listbox::ListCount() const { return static_cast<Integer>(model_->size()); }
+
+Integer Listbox::ListIndex() const {
+  auto rows = view(*this)->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void Listbox::SetListIndex(Integer row) {
+  flushPendingRows();
+  QTreeView* list = view(*this);
+  if (row < 0 || row >= ListCount()) {
+    list->selectionModel()->clearSelection();
+    return;
+  }
+  QModelIndex index = model_->index(row, 0);
+  list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  list->scrollTo(index);
+}
+
+Integer Listbox::SelCount() const {
+  return static_cast<Integer>(view(*this)->selectionModel()->selectedRows().size());
+}
+
+void Listbox::AddRow(std::string_view text) {
+  model_->addRow(text);
+  lastIndex_ = ListCount() - 1;
+}
+
+void Listbox::DeleteAllRows() {
+  model_->clear();
+  lastIndex_ = -1;
+}
+
+std::string Listbox::Cell(Integer row, Integer column) const {
+  if (row < 0) return {};
+  return std::string(model_->cell(static_cast<std::size_t>(row), column));
+}
+
+void Listbox::SetCell(Integer row, Integer column, std::string_view text) {
+  if (row < 0) return;
+  model_->setCell(static_cast<std::size_t>(row), column, text);
+}
+
+void Listbox::applyTextStyle() { widget()->setFont(layoutFont(*this)); }
+
+void Listbox::flushPendingRows() { model_->flush(); }

@@ -1,0 +1,40 @@
+#pragma once
+// The application's resources: pictures and sounds stored as files named by resource ID
+// (<id>.png, <id>.wav) in the resources folder beside the executable, or in the installed
+// share folder.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/types.h"
+
+class Picture;
+
+// A sound, decoded into memory when it is fetched, so that even its first Play starts at
+// once. Without an audio device it plays nothing, silently.
+class Sound {
+ public:
+  Sound(Integer resourceId, std::vector<char> pcm, int sampleRate, int channels);
+  ~Sound();
+  void Play();
+  void Stop();
+  Integer resourceId() const { return id_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  Integer id_;
+};
+
+class ResourceFork {
+ public:
+  // nullptr when the resource is missing or unreadable.
+  std::shared_ptr<Picture> GetPicture(Integer id);
+  std::shared_ptr<Sound> GetSound(Integer id);
+};
+
+// The application's resource file.
+ResourceFork& AppResourceFork();
+// The folder the resources are read from.
+std::string ResourcesDirectory();

@@ -1,0 +1,89 @@
+#include "mainwindow/layout_lists.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/core/class_tables.h"
+
+namespace {
+
+constexpr std::array kOtherControlLists = {
+    ControlList{"PagePanel1", "PagePanel", layout::kPagePanel1},
+    ControlList{"BackgroundCanvas", "Canvas", layout::kBackgroundCanvas},
+    ControlList{"MassageCanvas1", "MassageCanvas", layout::kMassageCanvas1},
+    ControlList{"TurnSkipTimer", "MainWindow.TurnSkipTimer", layout::kTurnSkipTimer},
+    ControlList{"NextTurnTimer", "MainWindow.NextTurnTimer", layout::kNextTurnTimer},
+    ControlList{"InfoCanvas1", "InfoCanvas", layout::kInfoCanvas1},
+    ControlList{"Canvas1", "Canvas", layout::kCanvas1},
+    ControlList{"StartButtonCanvas", "Canvas", layout::kStartButtonCanvas},
+    ControlList{"Placard1", "Placard", layout::kPlacard1},
+    ControlList{"PushButton1", "PushButton", layout::kPushButton1},
+    ControlList{"PushButton2", "PushButton", layout::kPushButton2},
+    ControlList{"PushButton3", "PushButton", layout::kPushButton3},
+    ControlList{"PushButton4", "PushButton", layout::kPushButton4},
+    ControlList{"PushButton5", "PushButton", layout::kPushButton5},
+    ControlList{"EditField1", "allEditfield", layout::kEditField1},
+    ControlList{"PushButton6", "PushButton", layout::kPushButton6},
+    ControlList{"ListBox1", "Listbox", layout::kListBox1},
+    ControlList{"PushButton7", "PushButton", layout::kPushButton7},
+    ControlList{"PopupMenu1", "PopupMenu", layout::kPopupMenu1},
+    ControlList{"StaticText1", "StaticText", layout::kStaticText1},
+    ControlList{"PlayTimer", "MainWindow.PlayTimer", layout::kPlayTimer},
+    ControlList{"PushButton8", "PushButton", layout::kPushButton8},
+    ControlList{"CheckBox1", "CheckBox", layout::kCheckBox1},
+    ControlList{"PushButton9", "PushButton", layout::kPushButton9},
+    ControlList{"EditCMenu1", "EditCMenu", layout::kEditCMenu1},
+    ControlList{"StaticText2", "StaticText", layout::kStaticText2},
+};
+static_assert(kOtherControlLists.size() == 26);
+
+struct ClassTable {
+  std::string_view className;
+  const PropertyTable& (*table)();
+};
+
+constexpr std::array kClassTables = {
+    ClassTable{kMainWindowClassName, &MainWindowProperties},
+    ClassTable{kCellClassName, &ReversiCanvasProperties},
+    ClassTable{"reversiCanvas", &ReversiCanvasProperties},
+    ClassTable{"MassageCanvas", &TextCanvasProperties},
+    ClassTable{"InfoCanvas", &TextCanvasProperties},
+    ClassTable{"allEditfield", &AllEditfieldProperties},
+    ClassTable{"EditCMenu", &EditCMenuProperties},
+    ClassTable{"MainWindow.TurnSkipTimer", &WindowTimerProperties},
+    ClassTable{"MainWindow.NextTurnTimer", &WindowTimerProperties},
+    ClassTable{"MainWindow.PlayTimer", &WindowTimerProperties},
+    ClassTable{"Control", &ControlProperties},
+    ClassTable{"RectControl", &RectControlProperties},
+    ClassTable{"Canvas", &CanvasProperties},
+    ClassTable{"PagePanel", &PagePanelProperties},
+    ClassTable{"Placard", &PlacardProperties},
+    ClassTable{"PushButton", &PushButtonProperties},
+    ClassTable{"EditField", &EditFieldProperties},
+    ClassTable{"Listbox", &ListboxProperties},
+    ClassTable{"PopupMenu", &PopupMenuProperties},
+    ClassTable{"StaticText", &StaticTextProperties},
+    ClassTable{"CheckBox", &CheckBoxProperties},
+    ClassTable{"ContextualMenu", &ContextualMenuProperties},
+    ClassTable{"Timer", &TimerProperties},
+    ClassTable{"Window", &WindowProperties},
+};
+
+}  // namespace
+
+std::span<const std::uint8_t> WindowList() { return layout::kWindowList; }
+
+std::span<const std::uint8_t> CellList(int index) {
+  if (index < 0 || index >= layout::kCellCount) return {};
+  if (index < layout::kFirstCellOnPagePanel) return layout::kCellListsOnBackgroundCanvas[index];
+  return layout::kCellListsOnPagePanel[index - layout::kFirstCellOnPagePanel];
+}
+
+std::span<const ControlList> OtherControlLists() { return kOtherControlLists; }
+
+const PropertyTable& TableForClass(std::string_view className) {
+  for (const ClassTable& entry : kClassTables) {
+    if (entry.className == className) return entry.table();
+  }
+  throw std::out_of_range("no property table for class " + std::string(className));
+}
