@@ -22,7 +22,7 @@ class ContextualMenu : public Control {
   void AddSeparator() { rows_.emplace_back("-"); }
   const std::vector<std::string>& rows() const { return rows_; }
   // Shows the menu at the mouse; the chosen row's Action runs before Open returns.
-  void Open() override;
+  void Open();
 
   virtual void Action(const std::string& text) { raiseTextEvent("Action", text); }
 

@@ -37,7 +37,7 @@ class Control : public Object, public EventSource {
   // while the control has the focus.
   virtual void EnableMenuItems() {}
   // Raised by the window when it opens, before the window's own Open.
-  virtual void Open() { raiseEvent("Open"); }
+  virtual void OpenEvent() { raiseEvent("Open"); }
 
  private:
   std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers_;

@@ -287,7 +287,7 @@ void Window::openNow() {
   if (opened_) return;
   opened_ = true;
   for (Object* object : order_) {
-    if (auto* control = dynamic_cast<Control*>(object)) control->Open();
+    if (auto* control = dynamic_cast<Control*>(object)) control->OpenEvent();
   }
   Open();
   if (visible_) Show();
