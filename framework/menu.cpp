@@ -1,6 +1,8 @@
 #include "framework/menu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <cstdio>
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -20,8 +22,10 @@ namespace {
 // The connections from Qt objects to each item, so that an item that goes before its Qt
 // side (a bar dropped while a window built from it stays) is never reached again.
 QHash<const MenuItem*, QList<QMetaObject::Connection>>& connectionsOf() {
-  static QHash<const MenuItem*, QList<QMetaObject::Connection>> connections;
-  return connections;
+  // Never destroyed: menu items held in static storage are released after any function
+  // static would be.
+  static auto* connections = new QHash<const MenuItem*, QList<QMetaObject::Connection>>;
+  return *connections;
 }
 
 void remember(const MenuItem& item, QMetaObject::Connection connection) {
@@ -153,8 +157,8 @@ void installItem(Window& window, QMenu& qmenu, MenuItem& item) {
   }
   QAction* action = qmenu.addAction(captionOf(item));
   action->setShortcut(keySequenceOf(item.KeyboardShortcut()));
-  // Also on the window itself, so that the shortcut reaches the window whatever child has
-  // the focus, without depending on how the menu bar forwards shortcuts.
+  // Also on the window itself: a menu's shortcuts die with a hidden menu bar, and a window
+  // without a visible bar still quits on Ctrl+Q.
   window.mainWindow()->addAction(action);
   item.setAction(action);
   watchDestruction(item, action, true);
@@ -231,6 +235,7 @@ void InstallMenuBar(Window& window, MenuBar& bar) {
     MenuItem* shown = &menu;
     remember(menu, QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [target, shown] {
       Dispatch([&] {
+        fprintf(stderr, "DBG show focusW=%s ctl=%p\n", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "null", (void*)target->focusedControl());
         RunEnableMenuItems(*target);
         showEnabledStates(*shown);
       });

@@ -23,25 +23,27 @@
 #include "framework/testing.h"
 #include "mainwindow/edit_support.h"
 #include "mainwindow/main_window.h"
+#include "support/program_fixture.h"
 
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-class MenuBarTest : public ::testing::Test {
+class MenuBarTest : public ProgramTest {
  protected:
   void SetUp() override {
-    StartProgramForTest();
-    window_ = &MainWindow::Instance();
-    QMainWindow* qt = window_->mainWindow();
+    ProgramTest::SetUp();
+    QMainWindow* qt = window().mainWindow();
     qt->show();
     qt->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(qt));
     QGuiApplication::clipboard()->clear();
   }
-  void TearDown() override { seams::DestroyAllWindows(); }
+  void TearDown() override {
+    if (QWidget* w = QApplication::focusWidget()) w->clearFocus();  // TEMPWORKAROUND
+    ProgramTest::TearDown();
+  }
 
-  MainWindow& window() { return *window_; }
   allEditfield& field() { return ControlByName<allEditfield>(window(), "EditField1"); }
   QLineEdit& lineEdit() { return *static_cast<QLineEdit*>(field().widget()); }
   MenuItem& item(std::string_view name) {
@@ -69,8 +71,6 @@ class MenuBarTest : public ::testing::Test {
     field().SetSelStart(selStart);
     field().SetSelLength(selLength);
   }
-
-  MainWindow* window_ = nullptr;
 };
 
 struct ExpectedItem {

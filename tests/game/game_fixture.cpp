@@ -38,6 +38,9 @@ void GameTest::startGame() {
 
 void GameTest::setPosition(const Rows& rows, Integer colour) {
   startGame();
+  // A position of the test's own is no manual record: in replay mode a click plays on the
+  // position shown instead of the recorded one.
+  window().p_Mode = 0;
   for (Integer row = 1; row <= 8; ++row) {
     for (Integer column = 1; column <= 8; ++column) {
       const char piece = rows[row - 1][column - 1];

@@ -26,8 +26,9 @@ class GameTest : public ProgramTest {
 
   // Starts a new game as its callers do: reset, the sides "Black" and "White", start.
   void startGame();
-  // A new game, then the position of rows (row 1 first, column a first) with colour to move.
-  // The turn timers are stopped; nothing else of the turn cycle has run on the position.
+  // A new game, then the position of rows (row 1 first, column a first) with colour to move,
+  // shown as replay would show it. The turn timers are stopped; nothing else of the turn
+  // cycle has run on the position.
   void setPosition(const Rows& rows, Integer colour);
   // The pieces on the 64 squares as eight rows.
   std::array<std::string, 8> board();

@@ -21,17 +21,17 @@
 #include "framework/testing.h"
 #include "mainwindow/edit_support.h"
 #include "mainwindow/main_window.h"
+#include "support/program_fixture.h"
 
 namespace {
 
 using Rows = std::vector<std::string>;
 
-class EditSupportTest : public ::testing::Test {
+class EditSupportTest : public ProgramTest {
  protected:
   void SetUp() override {
-    StartProgramForTest();
-    window_ = &MainWindow::Instance();
-    QMainWindow* qt = window_->mainWindow();
+    ProgramTest::SetUp();
+    QMainWindow* qt = window().mainWindow();
     qt->show();
     qt->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(qt));
@@ -44,12 +44,12 @@ class EditSupportTest : public ::testing::Test {
   }
   void TearDown() override {
     seams::SetContextMenuChooser(nullptr);
-    field().SetReadOnly(false);
-    seams::DestroyAllWindows();
+    if (QWidget* w = QApplication::focusWidget()) w->clearFocus();  // TEMPWORKAROUND
+    ProgramTest::TearDown();
   }
 
-  allEditfield& field() { return ControlByName<allEditfield>(*window_, "EditField1"); }
-  EditCMenu& menu() { return ControlByName<EditCMenu>(*window_, "EditCMenu1"); }
+  allEditfield& field() { return ControlByName<allEditfield>(window(), "EditField1"); }
+  EditCMenu& menu() { return ControlByName<EditCMenu>(window(), "EditCMenu1"); }
   QLineEdit& lineEdit() { return *static_cast<QLineEdit*>(field().widget()); }
 
   void setField(const std::string& text, Integer selStart, Integer selLength, bool readOnly) {
@@ -68,7 +68,6 @@ class EditSupportTest : public ::testing::Test {
     QTest::mouseClick(&lineEdit(), button, Qt::NoModifier, QPoint(5, lineEdit().height() / 2));
   }
 
-  MainWindow* window_ = nullptr;
   std::vector<Rows> offered_;
   std::optional<std::string> choice_;
 };
@@ -200,7 +199,7 @@ TEST_F(EditSupportTest, RowsOutsideTheirMenuActAsTheirActionSays) {
 
 TEST_F(EditSupportTest, FocusDecidesWhetherTheFieldSetsSelectAll) {
   EXPECT_FALSE(field().sentaku) << "false from creation until the field gets the focus";
-  QWidget* list = ControlByName<RectControl>(*window_, "ListBox1").widget();
+  QWidget* list = ControlByName<RectControl>(window(), "ListBox1").widget();
 
   lineEdit().setFocus(Qt::OtherFocusReason);
   ASSERT_TRUE(seams::RunEventLoopUntil([&] { return lineEdit().hasFocus(); }, 2000));

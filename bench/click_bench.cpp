@@ -1,0 +1,97 @@
+// One click on the board, from the mouse-down to the end of its TurnEnd (legality test,
+// manual entry's record and position, flips, sound, turn end), and one paint of the board
+// background. Both must stay well under a frame (16 ms); the click under 1 ms.
+//
+// The program runs headless on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// The turn timers never fire here: the event loop does not run, and each turn is started by
+// calling the timers' handlers directly, outside the measured part.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "app/app.h"
+#include "framework/application.h"
+#include "framework/runtime.h"
+#include "framework/timer.h"
+#include "game/core/square_names.h"
+#include "game/reversi.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+// 2010 world championship final, 60 moves.
+constexpr std::string_view kGame =
+    "F5D6C3D3C4F4F6F3E6E7D7G6F8F7H6C5C6D8E3B6G4B4B5H3H4E2D2G3F1F2G5E8C8C7A3E1D1C1B1C2A6G2B8"
+    "A5G8H5H1A7B2G1A4B7H2A2A8A1B3H7G7H8";
+
+MainWindow& Program() {
+  static MainWindow* window = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "click_bench";
+    static char* argv[] = {name, nullptr};
+    RuntimeInit(argc, argv);
+    StartProgramForTest();
+    // Sound effects would only measure the audio device.
+    global::Pref->SoundCheck = 0;
+    return &MainWindow::Instance();
+  }();
+  return *window;
+}
+
+Canvas& CellAt(MainWindow& window, std::string_view square) {
+  return ControlByNameIndex<MainWindow::reversiCanvas1>(window, "reversiCanvas1", KifuHenkan(square));
+}
+
+// The new game that the button "棋譜セット" starts: manual entry with an empty record.
+void NewGame(MainWindow& window) { window.MP_KifuSetStart(); }
+
+// A click, then the turn steps the timers would run, a pass included.
+void PlayOut(MainWindow& window, std::string_view square) {
+  CellAt(window, square).mouseDownFromWidget(16, 16);
+  window.NextTurnTimer_Action();
+  if (ControlByName<Timer>(window, "TurnSkipTimer").isRunning()) {
+    window.TurnSkipTimer_Action();
+    window.NextTurnTimer_Action();
+  }
+}
+
+void BM_FirstClick(benchmark::State& state) {
+  MainWindow& window = Program();
+  for (auto _ : state) {
+    state.PauseTiming();
+    NewGame(window);
+    state.ResumeTiming();
+    CellAt(window, "f5").mouseDownFromWidget(16, 16);
+  }
+  if (window.p_Reversi->p_TurnCount != 1) state.SkipWithError("the click was not played");
+}
+BENCHMARK(BM_FirstClick)->Unit(benchmark::kMicrosecond);
+
+// The last click of a full game: manual entry replays all 60 moves to record it.
+void BM_LastClickOfAFullGame(benchmark::State& state) {
+  MainWindow& window = Program();
+  for (auto _ : state) {
+    state.PauseTiming();
+    NewGame(window);
+    for (std::size_t i = 0; i + 2 < kGame.size(); i += 2) PlayOut(window, kGame.substr(i, 2));
+    state.ResumeTiming();
+    CellAt(window, kGame.substr(kGame.size() - 2)).mouseDownFromWidget(16, 16);
+  }
+  if (window.p_Reversi->MP_ColorCount(1) != 32) state.SkipWithError("the game did not end 32-32");
+}
+BENCHMARK(BM_LastClickOfAFullGame)->Unit(benchmark::kMicrosecond);
+
+// The composition of the background with its 64 squares, shadows and last-move dot, drawn on
+// the canvas's own surface as at every paint.
+void BM_BackgroundPaint(benchmark::State& state) {
+  MainWindow& window = Program();
+  NewGame(window);
+  PlayOut(window, "f5");
+  for (auto _ : state) window.p_Reversi->MP_BackSet();
+}
+BENCHMARK(BM_BackgroundPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

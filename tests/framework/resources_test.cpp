@@ -1,0 +1,54 @@
+// Pictures and sounds are found by resource ID; a missing one yields nothing, silently.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "framework/graphics.h"
+#include "framework/resources.h"
+#include "framework/testing.h"
+
+namespace {
+
+TEST(Resources, EveryIdTheProgramAsksForResolves) {
+  for (Integer id : {168, 169, 170}) EXPECT_NE(AppResourceFork().GetPicture(id), nullptr) << id;
+  for (Integer id : {168, 170, 172, 174}) EXPECT_NE(AppResourceFork().GetSound(id), nullptr) << id;
+}
+
+TEST(Resources, PicturesHaveTheirSizesAndPiecesReadByColour) {
+  auto white = AppResourceFork().GetPicture(168);
+  auto black = AppResourceFork().GetPicture(169);
+  auto board = AppResourceFork().GetPicture(170);
+  ASSERT_TRUE(white && black && board);
+  EXPECT_EQ(white->Width(), 32);
+  EXPECT_EQ(black->Height(), 32);
+  EXPECT_EQ(board->Width(), 500);
+  EXPECT_EQ(board->Height(), 400);
+  EXPECT_GT(qGray(white->image().pixel(16, 16)), 200);
+  EXPECT_LT(qGray(black->image().pixel(16, 16)), 60);
+  // Transparent outside the disc, so the green square shows around the piece.
+  EXPECT_EQ(qAlpha(white->image().pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(black->image().pixel(31, 31)), 0);
+}
+
+TEST(Resources, AMissingResourceYieldsNothing) {
+  EXPECT_EQ(AppResourceFork().GetPicture(999), nullptr);
+  EXPECT_EQ(AppResourceFork().GetSound(171), nullptr);
+  QTemporaryDir empty;
+  seams::SetResourcesDirectory(empty.path().toStdString());
+  EXPECT_EQ(AppResourceFork().GetPicture(168), nullptr);
+  EXPECT_EQ(AppResourceFork().GetSound(170), nullptr);
+  seams::SetResourcesDirectory(std::nullopt);
+}
+
+TEST(Resources, PlayingWithoutAnAudioDeviceIsSilentAndRecorded) {
+  seams::ClearRecords();
+  auto flip = AppResourceFork().GetSound(170);
+  ASSERT_NE(flip, nullptr);
+  flip->Play();
+  flip->Play();
+  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{170, 170}));
+}
+
+}  // namespace

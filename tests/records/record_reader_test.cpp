@@ -1,0 +1,219 @@
+// Intake of record lines: the line format, the store and the list built from it, record
+// files in their encodings through the open dialog, dropped files and dropped text.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/editfield.h"
+#include "framework/listbox.h"
+#include "framework/testing.h"
+#include "records/records_fixture.h"
+
+namespace {
+
+struct StoredRecord {
+  std::string dateTime, black, white, moves;
+  bool operator==(const StoredRecord&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const StoredRecord& r) {
+  return out << '{' << r.dateTime << " | " << r.black << " | " << r.white << " | " << r.moves << '}';
+}
+
+class RecordReaderTest : public RecordsTest {
+ protected:
+  std::vector<StoredRecord> store() {
+    std::vector<StoredRecord> rows;
+    const KifuStore& kifu = window().p_Kifu;
+    for (Integer r = 0; r <= kifu.Ubound(); ++r) {
+      rows.push_back({std::string(kifu.Cell(r, 0)), std::string(kifu.Cell(r, 1)), std::string(kifu.Cell(r, 2)),
+                      std::string(kifu.Cell(r, 3))});
+      EXPECT_EQ(kifu.Cell(r, 4), "") << "column 4 of row " << r;
+    }
+    return rows;
+  }
+  // Every list row shows its store row: the list text and, unseen, the moves.
+  void expectListShowsStore() {
+    const KifuStore& kifu = window().p_Kifu;
+    ASSERT_EQ(list().ListCount(), kifu.Ubound() + 1);
+    for (Integer r = 0; r <= kifu.Ubound(); ++r) {
+      const std::string text = std::string(kifu.Cell(r, 0)) + " " + std::string(kifu.Cell(r, 1)) + "\t/\t" +
+                               std::string(kifu.Cell(r, 2));
+      EXPECT_EQ(list().Cell(r, 0), text) << "row " << r;
+      EXPECT_EQ(list().Cell(r, 1), kifu.Cell(r, 3)) << "row " << r;
+    }
+  }
+  void openInDialog(std::optional<std::string> path) {
+    seams::QueueOpenDialogResult(std::move(path));
+    push("PushButton9");
+  }
+};
+
+struct LineCase {
+  const char* name;
+  std::string line;
+  std::optional<StoredRecord> stored;  // nullopt: the line is skipped
+};
+
+TEST_F(RecordReaderTest, LinesAreStoredByTheirTabFields) {
+  const LineCase cases[] = {
+      {"a full record", "2008/09/26\t00:26:05\tBlack\t伊藤\tf5d6",
+       StoredRecord{"2008/09/26 00:26:05", "Black", "伊藤", "f5d6"}},
+      {"\"20\" alone", "20", std::nullopt},
+      {"no tab anywhere", "20080926 00:26:05 Black White f5d6", std::nullopt},
+      {"2008 and a tab", "2008\t", StoredRecord{"2008 ", "", "", ""}},
+      {"a leading blank", " 2008\t1:00\tB\tW\tf5", std::nullopt},
+      {"a leading tab", "\t2008\t1:00\tB\tW\tf5", std::nullopt},
+      {"the 1900s", "1999\t1:00\tB\tW\tf5", std::nullopt},
+      {"two tabs in a row", "2008\t\tB\tW\tf5", StoredRecord{"2008 ", "B", "W", "f5"}},
+      {"a sixth field", "2008\t1:00\tB\tW\tf5d6\tnote\tmore", StoredRecord{"2008 1:00", "B", "W", "f5d6"}},
+      {"trailing spaces", "2008\t1:00\tB\tW\tf5d6  ", StoredRecord{"2008 1:00", "B", "W", "f5d6  "}},
+      {"fewer fields", "2008\t1:00\tB", StoredRecord{"2008 1:00", "B", "", ""}},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    push("PushButton8");
+    readLines({c.line});
+    std::vector<StoredRecord> expected;
+    if (c.stored) expected.push_back(*c.stored);
+    EXPECT_EQ(store(), expected);
+    expectListShowsStore();
+  }
+}
+
+TEST_F(RecordReaderTest, ListTextOfAShortRecordHasTwoBlanksBeforeTheTab) {
+  readLines({"2008\t"});
+  EXPECT_EQ(list().Cell(0, 0), "2008  \t/\t");
+}
+
+TEST_F(RecordReaderTest, SkippedLinesDoNotStopTheRead) {
+  readLines({"heading", "", "2008\t1\tA\tB\tf5", "# note", "2009\t2\tC\tD\te6"});
+  EXPECT_EQ(store(), (std::vector<StoredRecord>{{"2008 1", "A", "B", "f5"}, {"2009 2", "C", "D", "e6"}}));
+}
+
+// The records as the sample files hold them: the same Japanese names however the file is
+// encoded and whatever its line ends.
+const std::vector<StoredRecord> kJapaneseRecords = {
+    {"2008/09/26 00:26:05", "佐藤花子", "鈴木一郎", "f5d6c3d3c4f4f6f3e6e7"},
+    {"20080927 12:00", "表示太郎", "Black", "e6f4"},
+    {"2009/01/02 3:04", "ソフト", "山田", "d3c5"},
+};
+
+TEST_F(RecordReaderTest, FilesAreReadInTheirEncodingAndLineEnds) {
+  for (const char* file : {"records-jp-sjis.txt", "records-jp-bom-crlf.txt"}) {
+    SCOPED_TRACE(file);
+    push("PushButton8");
+    openInDialog(TestDataPath(file));
+    EXPECT_EQ(seams::LastOpenDialogTypes(), "text");
+    EXPECT_EQ(store(), kJapaneseRecords);
+    expectListShowsStore();
+  }
+}
+
+TEST_F(RecordReaderTest, SampleFilesListTheSameRecordsInEveryEncoding) {
+  const std::string folder = SHARED_DATA_DIR;
+  if (!std::filesystem::exists(folder + "/records-utf8.txt")) GTEST_SKIP() << "no sample files in " << folder;
+  openInDialog(folder + "/records-utf8.txt");
+  const std::vector<StoredRecord> utf8 = store();
+  ASSERT_EQ(utf8.size(), 200u);
+  EXPECT_EQ(utf8[0].white, "伊藤さくら");
+  for (const char* file : {"records-sjis.txt", "records-crlf.txt"}) {
+    SCOPED_TRACE(file);
+    push("PushButton8");
+    openInDialog(folder + "/" + file);
+    EXPECT_EQ(store(), utf8);
+  }
+  // A line end left in the moves would make an odd last pair: every game must replay.
+  for (Integer r = 0; r < 200; ++r) {
+    window().MP_SetKifu(window().p_Kifu.Cell(r, 3));
+    for (Integer k = 1; k <= window().p_KifuPositions.BanmenUbound(); ++k) {
+      ASSERT_NE(window().p_KifuPositions.Banmen(k, 0), 0) << "record " << r << " has an illegal move " << k;
+    }
+  }
+}
+
+TEST_F(RecordReaderTest, TheMenuItemOpensTheSameDialog) {
+  seams::QueueOpenDialogResult(TestDataPath("records-jp-sjis.txt"));
+  EXPECT_EQ(window().handleMenuItem("menu_Open"), std::optional<bool>(false));
+  EXPECT_EQ(seams::OpenDialogCount(), 1);
+  EXPECT_EQ(store(), kJapaneseRecords);
+}
+
+TEST_F(RecordReaderTest, ReadingAFileTwiceStoresItTwice) {
+  openInDialog(TestDataPath("records-jp-sjis.txt"));
+  openInDialog(TestDataPath("records-jp-sjis.txt"));
+  std::vector<StoredRecord> twice = kJapaneseRecords;
+  twice.insert(twice.end(), kJapaneseRecords.begin(), kJapaneseRecords.end());
+  EXPECT_EQ(store(), twice);
+  expectListShowsStore();
+}
+
+TEST_F(RecordReaderTest, CancelKeepsTheStoreAndRebuildsTheList) {
+  openInDialog(TestDataPath("records-jp-sjis.txt"));
+  list().SetListIndex(1);
+  ASSERT_EQ(list().SelCount(), 1);
+  openInDialog(std::nullopt);
+  EXPECT_EQ(store(), kJapaneseRecords);
+  expectListShowsStore();
+  EXPECT_EQ(list().SelCount(), 0);
+}
+
+TEST_F(RecordReaderTest, AFileThatCannotBeOpenedReadsNothing) {
+  for (const std::string& path : {TestDataPath("no-such-file.txt"), std::string(TEST_DATA_DIR)}) {
+    SCOPED_TRACE(path);
+    openInDialog(path);
+    EXPECT_TRUE(store().empty());
+    EXPECT_EQ(list().ListCount(), 0);
+  }
+}
+
+TEST_F(RecordReaderTest, ADroppedTextIsOneRecordAcrossItsLineBreaks) {
+  seams::Drop(window(), {{"2008\t1:00\tB\tW\tf5d6\n2009\t2:00\tC\tD\te6", std::nullopt}});
+  EXPECT_EQ(store(), (std::vector<StoredRecord>{{"2008 1:00", "B", "W", "f5d6\n2009"}}));
+  expectListShowsStore();
+}
+
+TEST_F(RecordReaderTest, DroppedTextsComeBeforeTheLastDroppedFile) {
+  const std::string sjis = TestDataPath("records-jp-sjis.txt");
+  const std::string crlf = TestDataPath("records-jp-bom-crlf.txt");
+  seams::Drop(window(), {{std::nullopt, crlf}, {"2010\t1\tX\tY\tc4", std::nullopt}, {std::nullopt, sjis}});
+  std::vector<StoredRecord> expected = {{"2010 1", "X", "Y", "c4"}};
+  expected.insert(expected.end(), kJapaneseRecords.begin(), kJapaneseRecords.end());
+  EXPECT_EQ(store(), expected);
+
+  // Only the last item's file is read: a file before a text item is not.
+  push("PushButton8");
+  seams::Drop(window(), {{std::nullopt, sjis}, {"2010\t1\tX\tY\tc4", std::nullopt}});
+  EXPECT_EQ(store(), (std::vector<StoredRecord>{{"2010 1", "X", "Y", "c4"}}));
+  expectListShowsStore();
+}
+
+TEST_F(RecordReaderTest, ADropWithAFileAndItsNameAsTextIsAFileDrop) {
+  const std::string sjis = TestDataPath("records-jp-sjis.txt");
+  seams::Drop(window(), {{"2010\t1\tX\tY\tc4", sjis}});
+  EXPECT_EQ(store(), kJapaneseRecords);
+}
+
+TEST_F(RecordReaderTest, ClearButtonsEmptyTheirOwnThingOnly) {
+  openInDialog(TestDataPath("records-jp-sjis.txt"));
+  setRow(0);
+  const BoardRows shown = board();
+  inputField().SetText("f5d6");
+
+  push("PushButton8");
+  EXPECT_TRUE(store().empty());
+  EXPECT_EQ(list().ListCount(), 0);
+  EXPECT_EQ(inputField().Text(), "f5d6");
+  EXPECT_EQ(board(), shown);
+  EXPECT_EQ(window().p_KifuPositions.KifuDataUbound(), 10);
+
+  push("PushButton7");
+  EXPECT_EQ(inputField().Text(), "");
+  EXPECT_EQ(board(), shown);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The replay bar: the five step buttons and automatic replay at the interval of the popup
+// menu, over a typed record, the manual record and no positions at all.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/popupmenu.h"
+#include "framework/pushbutton.h"
+#include "framework/runtime.h"
+#include "framework/testing.h"
+#include "framework/timer.h"
+#include "game/reversi.h"
+#include "records/records_fixture.h"
+
+namespace {
+
+constexpr std::string_view kCapitalRecord =
+    "D3C5F6F5F4C3C4D2E2B4D1F3B5E3F2F1A4D6E6E7F7B6E8C6B3A5D7A3E1A6G1A2C2C7B8D8C8G8G6H6G5H5"
+    "G4H4H3G7H8F8H7A8A7B7A1B2G3G2H2H1C1B1";
+
+const BoardRows kStart = {"........", "........", "........", "...WB...",
+                          "...BW...", "........", "........", "........"};
+
+constexpr Integer kFlip = 170;
+constexpr Integer kGameEnd = 168;
+
+class ReplayTest : public RecordsTest {
+ protected:
+  PopupMenu& intervals() { return ControlByName<PopupMenu>(window(), "PopupMenu1"); }
+  Timer& playTimer() { return timer("PlayTimer"); }
+  bool playing() {
+    const bool on = window().p_PlayCheck;
+    EXPECT_EQ(playTimer().Mode(), on ? 2 : 0);
+    EXPECT_EQ(button("PushButton3").Caption(), on ? "■" : ">");
+    return on;
+  }
+  void tick() { window().PlayTimer_Action(); }
+};
+
+TEST_F(ReplayTest, StepsShowEachPositionWithItsMessage) {
+  setTyped("f5d6c3");
+  seams::ClearRecords();
+
+  push("PushButton4");
+  EXPECT_EQ(window().p_Position, 1);
+  EXPECT_EQ(board(), position(1));
+  EXPECT_EQ(markedCells(), (std::vector<Integer>{56}));
+  EXPECT_EQ(messageLine(), "Whiteの番です");
+  push("PushButton4");
+  EXPECT_EQ(messageLine(), "Blackの番です");
+  push("PushButton4");
+  EXPECT_EQ(window().p_Position, 3);
+  EXPECT_EQ(board(), position(3));
+  EXPECT_EQ(messageLine(), "白=2  黒=5  Blackの勝ちです");
+  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{kFlip, kFlip, kFlip, kGameEnd}));
+
+  seams::ClearRecords();
+  push("PushButton4");
+  EXPECT_EQ(window().p_Position, 3);
+  EXPECT_TRUE(seams::PlayedSounds().empty());
+
+  push("PushButton2");
+  EXPECT_EQ(window().p_Position, 2);
+  EXPECT_EQ(board(), position(2));
+  EXPECT_EQ(messageLine(), "Blackの番です");
+
+  push("PushButton1");
+  EXPECT_EQ(window().p_Position, 0);
+  EXPECT_EQ(board(), kStart);
+  EXPECT_TRUE(markedCells().empty());
+  EXPECT_EQ(messageLine(), "Blackの番です");
+  EXPECT_EQ(window().p_Reversi->p_PlayerColor, 2);
+  push("PushButton2");
+  EXPECT_EQ(window().p_Position, 0);
+
+  push("PushButton5");
+  EXPECT_EQ(window().p_Position, 3);
+  EXPECT_EQ(messageLine(), "白=2  黒=5  Blackの勝ちです");
+}
+
+TEST_F(ReplayTest, StepsStopAtSixtyOneInALongerRecord) {
+  setTyped(std::string(kCapitalRecord) + "a1b2c3d4e5");
+  ASSERT_EQ(window().p_KifuPositions.KifuDataUbound(), 65);
+  for (int i = 0; i < 70; ++i) push("PushButton4");
+  EXPECT_EQ(window().p_Position, 61);
+  push("PushButton2");
+  EXPECT_EQ(window().p_Position, 61);
+
+  // Automatic replay at 61 neither steps nor stops, since the last position lies beyond.
+  push("PushButton3");
+  tick();
+  EXPECT_EQ(window().p_Position, 61);
+  EXPECT_TRUE(playing());
+  push("PushButton3");
+  EXPECT_FALSE(playing());
+
+  push("PushButton5");
+  EXPECT_EQ(window().p_Position, 65);
+  push("PushButton2");
+  EXPECT_EQ(window().p_Position, 65);
+  push("PushButton1");
+  EXPECT_EQ(window().p_Position, 0);
+  EXPECT_EQ(board(), kStart);
+}
+
+TEST_F(ReplayTest, TheManualRecordOfAStartHasOnePosition) {
+  seams::ClearRecords();
+  push("PushButton1");
+  EXPECT_EQ(board(), kStart);
+  EXPECT_EQ(messageLine(), "Blackの番です");
+  push("PushButton2");
+  push("PushButton4");
+  EXPECT_EQ(window().p_Position, 0);
+  EXPECT_TRUE(seams::PlayedSounds().empty());
+
+  push("PushButton5");
+  EXPECT_EQ(window().p_Position, 0);
+  EXPECT_EQ(messageLine(), "白=2  黒=2  引き分けです");
+  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{kGameEnd}));
+
+  seams::ClearRecords();
+  push("PushButton3");
+  tick();
+  EXPECT_FALSE(playing());
+  EXPECT_EQ(window().p_Position, 0);
+  EXPECT_TRUE(seams::PlayedSounds().empty());
+}
+
+TEST_F(ReplayTest, WithNoPositionsTheStepsLeaveTheBoardAlone) {
+  setTyped("no record");
+  ASSERT_EQ(window().p_KifuPositions.KifuDataUbound(), -1);
+  const BoardRows shown = board();
+
+  push("PushButton1");
+  EXPECT_EQ(board(), shown);
+  EXPECT_EQ(messageLine(), "Blackの番です");
+
+  push("PushButton5");
+  EXPECT_EQ(window().p_Position, -1);
+  EXPECT_EQ(board(), shown);
+  EXPECT_EQ(messageLine(), "白=2  黒=2  引き分けです");
+  push("PushButton2");
+  push("PushButton4");
+  EXPECT_EQ(window().p_Position, -1);
+
+  push("PushButton3");
+  tick();
+  EXPECT_FALSE(playing());
+}
+
+TEST_F(ReplayTest, AutomaticReplayStopsInTheTickThatReachesTheEnd) {
+  setTyped("f5d6c3");
+  push("PushButton3");
+  EXPECT_TRUE(playing());
+  EXPECT_EQ(playTimer().Period(), 1000);
+  EXPECT_EQ(window().p_Position, 0);  // the first step comes a period later
+
+  tick();
+  tick();
+  EXPECT_EQ(window().p_Position, 2);
+  EXPECT_TRUE(playing());
+  tick();
+  EXPECT_EQ(window().p_Position, 3);
+  EXPECT_FALSE(playing());
+}
+
+TEST_F(ReplayTest, AutomaticReplayRunsOnTheEventLoopAtTheChosenInterval) {
+  setTyped("f5d6");
+  intervals().SetListIndex(0);  // 1秒
+  seams::ClearRecords();
+  push("PushButton3");
+  EXPECT_TRUE(seams::RunEventLoopUntil([this] { return !window().p_PlayCheck; }, 5000));
+  EXPECT_EQ(window().p_Position, 2);
+  EXPECT_FALSE(playing());
+  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{kFlip, kFlip, kGameEnd}));
+}
+
+TEST_F(ReplayTest, AStepByHandThatReachesTheEndStopsAutomaticReplay) {
+  setTyped("f5d6");
+  push("PushButton3");
+  push("PushButton4");
+  EXPECT_TRUE(playing());
+  push("PushButton4");
+  EXPECT_FALSE(playing());
+}
+
+TEST_F(ReplayTest, AutomaticReplayStartedAtTheEndStopsWithoutAStep) {
+  setTyped("f5d6");
+  push("PushButton5");
+  seams::ClearRecords();
+  push("PushButton3");
+  tick();
+  EXPECT_FALSE(playing());
+  EXPECT_EQ(window().p_Position, 2);
+  EXPECT_TRUE(seams::PlayedSounds().empty());
+}
+
+TEST_F(ReplayTest, TheIntervalMenuHoldsOneToSixtySeconds) {
+  window().PopupMenu1_Open();  // a second fill replaces the rows
+  ASSERT_EQ(intervals().ListCount(), 60);
+  EXPECT_EQ(intervals().List(0), "1秒");
+  EXPECT_EQ(intervals().List(59), "60秒");
+  EXPECT_EQ(intervals().ListIndex(), 0);
+
+  push("PushButton3");
+  intervals().SetListIndex(59);
+  window().PopupMenu1_Change();
+  EXPECT_EQ(playTimer().Period(), 60000);
+  EXPECT_TRUE(playing());
+}
+
+}  // namespace
