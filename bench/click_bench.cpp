@@ -3,8 +3,8 @@
 // background. Both must stay well under a frame (16 ms); the click under 1 ms.
 //
 // The program runs headless on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
-// The turn timers never fire here: the event loop does not run, and each turn is started by
-// calling the timers' handlers directly, outside the measured part.
+// The turn timers never fire by themselves here: the event loop does not run, and each turn
+// step is fired at once, outside the measured part.
 
 #include <benchmark/benchmark.h>
 
@@ -48,13 +48,19 @@ Canvas& CellAt(MainWindow& window, std::string_view square) {
 // The new game that the button "棋譜セット" starts: manual entry with an empty record.
 void NewGame(MainWindow& window) { window.MP_KifuSetStart(); }
 
-// A click, then the turn steps the timers would run, a pass included.
+// Fires a pending one-shot timer at once, as the event loop would when its period is over.
+bool FirePending(MainWindow& window, std::string_view name) {
+  Timer& timer = ControlByName<Timer>(window, name);
+  if (!timer.isRunning()) return false;
+  timer.SetMode(0);
+  timer.Action();
+  return true;
+}
+
+// A click, then the turn steps that the timers would run, passes included.
 void PlayOut(MainWindow& window, std::string_view square) {
   CellAt(window, square).mouseDownFromWidget(16, 16);
-  window.NextTurnTimer_Action();
-  if (ControlByName<Timer>(window, "TurnSkipTimer").isRunning()) {
-    window.TurnSkipTimer_Action();
-    window.NextTurnTimer_Action();
+  while (FirePending(window, "NextTurnTimer") || FirePending(window, "TurnSkipTimer")) {
   }
 }
 

@@ -17,7 +17,7 @@ bool gContextMenuClick = false;
 
 class LineEdit : public QLineEdit {
  public:
-  explicit LineEdit(EditField& field) : field_(field) {
+  explicit LineEdit(EditField& field) : field_(&field) {
     // The program opens its own contextual menu from the mouse-down.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // A pasted record can be long; Qt's default cuts at 32767 characters.
@@ -28,11 +28,13 @@ class LineEdit : public QLineEdit {
   void mousePressEvent(QMouseEvent* event) override {
     bool handled = false;
     gContextMenuClick = event->button() == Qt::RightButton;
-    Dispatch([&] {
-      field_.MouseX = static_cast<Integer>(event->position().x());
-      field_.MouseY = static_cast<Integer>(event->position().y());
-      handled = field_.MouseDown(field_.MouseX, field_.MouseY);
-    });
+    if (field_) {
+      Dispatch([&] {
+        field_->MouseX = static_cast<Integer>(event->position().x());
+        field_->MouseY = static_cast<Integer>(event->position().y());
+        handled = field_->MouseDown(field_->MouseX, field_->MouseY);
+      });
+    }
     gContextMenuClick = false;
     if (handled) {
       event->accept();
@@ -42,15 +44,25 @@ class LineEdit : public QLineEdit {
   }
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
-    Dispatch([&] { field_.GotFocus(); });
+    if (field_ && !isMenuFocusChange(event)) Dispatch([&] { field_->GotFocus(); });
   }
   void focusOutEvent(QFocusEvent* event) override {
+    // A menu that opens over the field takes the keyboard only for a moment: the field keeps
+    // its selection and, for the program, its focus, so that the Edit menu acts on it.
+    if (isMenuFocusChange(event)) return;
     QLineEdit::focusOutEvent(event);
-    Dispatch([&] { field_.LostFocus(); });
+    if (field_) Dispatch([&] { field_->LostFocus(); });
   }
 
+ public:
+  // The field is going; the widget may outlive it by a moment while its window is taken down.
+  void detach() { field_ = nullptr; }
+
  private:
-  EditField& field_;
+  static bool isMenuFocusChange(const QFocusEvent* event) {
+    return event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
+  }
+  EditField* field_;
 };
 
 QLineEdit* lineEdit(const EditField& field) { return static_cast<QLineEdit*>(field.widget()); }
@@ -64,6 +76,8 @@ EditField::EditField() {
   QObject::connect(edit, &QLineEdit::textChanged, [this](const QString&) { Dispatch([this] { TextChange(); }); });
   setWidget(edit);
 }
+
+EditField::~EditField() { static_cast<LineEdit*>(widget())->detach(); }
 
 const PropertyTable& EditField::properties() const { return EditFieldProperties(); }
 

@@ -7,6 +7,7 @@
 class EditField : public RectControl, public TextStyle {
  public:
   EditField();
+  ~EditField() override;
   std::string_view className() const override { return "EditField"; }
   const PropertyTable& properties() const override;
   void assignProperty(std::size_t id, const PropertyValue& value) override;

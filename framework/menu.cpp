@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <cstdio>
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
+#include <QPointer>
 
 #include "framework/application.h"
 #include "framework/clipboard.h"
@@ -20,10 +20,9 @@
 namespace {
 
 // The connections from Qt objects to each item, so that an item that goes before its Qt
-// side (a bar dropped while a window built from it stays) is never reached again.
+// side (a bar dropped while a window built from it stays) is never reached again. Never
+// destroyed: the program's bar is a static that may outlive any other static.
 QHash<const MenuItem*, QList<QMetaObject::Connection>>& connectionsOf() {
-  // Never destroyed: menu items held in static storage are released after any function
-  // static would be.
   static auto* connections = new QHash<const MenuItem*, QList<QMetaObject::Connection>>;
   return *connections;
 }
@@ -112,6 +111,47 @@ void watchDestruction(MenuItem& item, QObject* object, bool isAction) {
     if (isAction && item.action() == object) item.setAction(nullptr);
     if (!isAction && item.menu() == object) item.setMenu(nullptr);
   }));
+}
+
+bool isMenuWidget(const QWidget* widget) {
+  return qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget);
+}
+
+// The widget of each window that had the focus before its menu bar or a menu took it. Qt
+// hands the focus to the menu bar while it switches from one open menu to the next, and
+// while the bar is worked by keyboard; the menus still act on the field the user was in.
+QHash<const QWidget*, QPointer<QWidget>>& focusBeforeMenus() {
+  static auto* widgets = new QHash<const QWidget*, QPointer<QWidget>>;
+  return *widgets;
+}
+
+void trackFocusBeforeMenus(QMainWindow* qt) {
+  if (qt->property("vantorelleTracksFocus").toBool()) return;
+  qt->setProperty("vantorelleTracksFocus", true);
+  QObject::connect(qApp, &QApplication::focusChanged, qt, [qt](QWidget*, QWidget* now) {
+    if (now && isMenuWidget(now)) return;
+    if (now && now->window() == qt) focusBeforeMenus()[qt] = now;
+    else focusBeforeMenus().remove(qt);
+  });
+  QObject::connect(qt, &QObject::destroyed, [qt] { focusBeforeMenus().remove(qt); });
+}
+
+RectControl* controlOfWidget(const Window& window, QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    for (Object* object : window.controls()) {
+      auto* control = dynamic_cast<RectControl*>(object);
+      if (control && control->widget() == widget) return control;
+    }
+  }
+  return nullptr;
+}
+
+// The control that the menus act on: the focused one, or the one that had the focus when
+// the menu bar took it.
+RectControl* commandTarget(Window& window) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !isMenuWidget(focus)) return window.focusedControl();
+  return controlOfWidget(window, focusBeforeMenus().value(window.mainWindow()));
 }
 
 MenuBar* barOf(Window& window) {
@@ -217,6 +257,7 @@ void perform(EditField& field, EditCommand command) {
 void InstallMenuBar(Window& window, MenuBar& bar) {
   QMenuBar* qbar = window.mainWindow()->menuBar();
   qbar->clear();
+  trackFocusBeforeMenus(window.mainWindow());
   for (Integer i = 0; i < bar.Count(); ++i) {
     MenuItem& menu = *bar.Item(i);
     if (menu.isSeparator()) {
@@ -235,7 +276,6 @@ void InstallMenuBar(Window& window, MenuBar& bar) {
     MenuItem* shown = &menu;
     remember(menu, QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [target, shown] {
       Dispatch([&] {
-        fprintf(stderr, "DBG show focusW=%s ctl=%p\n", QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "null", (void*)target->focusedControl());
         RunEnableMenuItems(*target);
         showEnabledStates(*shown);
       });
@@ -255,7 +295,7 @@ void RunEnableMenuItems(Window& window) {
   });
   if (Application* app = RuntimeGetAppObject()) app->EnableMenuItems();
   window.EnableMenuItems();
-  RectControl* focused = window.focusedControl();
+  RectControl* focused = commandTarget(window);
   if (focused) focused->EnableMenuItems();
   if (auto* field = dynamic_cast<EditField*>(focused)) {
     for (const auto& standard : kStandardEditItems) {
@@ -268,7 +308,7 @@ void RunEnableMenuItems(Window& window) {
 bool ChooseMenuItem(Window& window, MenuItem& item) {
   RunEnableMenuItems(window);
   if (!item.Enabled()) return false;
-  RectControl* focused = window.focusedControl();
+  RectControl* focused = commandTarget(window);
   if (focused) {
     if (focused->handleMenuItem(item.Name).value_or(false)) return true;
   }

@@ -103,7 +103,9 @@ std::vector<DragItem::Item> AcceptedDropItems(const Window& window, const QMimeD
 Window::Window() = default;
 
 Window::~Window() {
-  // Controls first, while their widgets still exist; then the widgets with the window.
+  // Hidden first, so that the focus leaves while every control is still there to hear it;
+  // then the controls, while their widgets still exist; then the widgets with the window.
+  if (qt_) qt_->hide();
   order_.clear();
   byName_.clear();
   owned_.clear();

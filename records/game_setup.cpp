@@ -39,7 +39,7 @@ void MatchClickGateToShownPosition(MainWindow& window) {
   // The per-turn gate WaitCheck would not hold: the turn timers open it on every turn, also
   // while an earlier position is on show. Nothing of this runs inside a click, when the one
   // cell being clicked holds the guard for itself.
-  for (Integer i = 0; i < kCellCount; ++i) CellOf(window, i).WaitCheck = earlier;
+  for (Integer i = 0; i < kCellCount; ++i) CellOf(window, i).MouseDownCheck = earlier;
 }
 
 void MainWindow::MP_KifuSetStart() {

@@ -18,6 +18,7 @@
 
 #include "app/app.h"
 #include "app/menu.h"
+#include "framework/application.h"
 #include "framework/control.h"
 #include "framework/runtime.h"
 #include "framework/testing.h"
@@ -40,7 +41,8 @@ class MenuBarTest : public ProgramTest {
     QGuiApplication::clipboard()->clear();
   }
   void TearDown() override {
-    if (QWidget* w = QApplication::focusWidget()) w->clearFocus();  // TEMPWORKAROUND
+    // The shutdown with a focused field is a test of its own (QuitWithTheFieldFocused...).
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     ProgramTest::TearDown();
   }
 
@@ -258,10 +260,14 @@ TEST_F(MenuBarTest, ReadRecordFileIsEnabledWhateverTheState) {
   EXPECT_TRUE(menu_Open().Enabled());
 }
 
+// Where the focus is: in the input field, in the record list, or on the menu bar, which Qt
+// gives it while it switches from one open menu to the next.
+enum class Focus { Field, List, MenuBar };
+
 // What the standard edit items offer for the focused field.
 struct EditState {
   const char* name;
-  bool focused;
+  Focus focus;
   const char* text;
   Integer selStart;
   Integer selLength;
@@ -272,26 +278,28 @@ struct EditState {
 };
 
 const EditState kEditStates[] = {
-    {"empty field, empty clipboard", true, "", 0, 0, false, std::nullopt, false,
+    {"empty field, empty clipboard", Focus::Field, "", 0, 0, false, std::nullopt, false,
      false, false, false, false, false},
-    {"selection, text on the clipboard", true, "f5f6", 0, 2, false, "d3", false,
+    {"selection, text on the clipboard", Focus::Field, "f5f6", 0, 2, false, "d3", false,
      false, true, true, true, true},
-    {"selection in a read-only field", true, "f5f6", 0, 2, true, "d3", false,
+    {"selection in a read-only field", Focus::Field, "f5f6", 0, 2, true, "d3", false,
      false, false, true, false, false},
-    {"caret only, text on the clipboard", true, "f5f6", 2, 0, false, "d3", false,
+    {"caret only, text on the clipboard", Focus::Field, "f5f6", 2, 0, false, "d3", false,
      false, false, false, true, false},
-    {"after typing", true, "f5", 2, 0, false, std::nullopt, true,
+    {"after typing", Focus::Field, "f5", 2, 0, false, std::nullopt, true,
      true, false, false, false, false},
-    {"field without the focus", false, "f5f6", 0, 2, false, "d3", false,
+    {"field without the focus", Focus::List, "f5f6", 0, 2, false, "d3", false,
      false, false, false, false, false},
+    {"menu bar holding the field's focus", Focus::MenuBar, "f5f6", 0, 2, false, "d3", true,
+     true, true, true, true, true},
 };
 
 TEST_F(MenuBarTest, StandardEditItemsFollowTheFocusedField) {
   for (const EditState& state : kEditStates) {
     SCOPED_TRACE(state.name);
     // The focus first: a line edit drops its selection when it loses the focus.
-    focus(state.focused ? field().widget()
-                        : ControlByName<RectControl>(window(), "ListBox1").widget());
+    focus(state.focus == Focus::List ? ControlByName<RectControl>(window(), "ListBox1").widget()
+                                     : field().widget());
     field().SetReadOnly(false);
     field().SetText(state.text);
     if (state.typed) QTest::keyClick(&lineEdit(), Qt::Key_X);
@@ -300,6 +308,10 @@ TEST_F(MenuBarTest, StandardEditItemsFollowTheFocusedField) {
     field().SetReadOnly(state.readOnly);
     if (state.clipboard) QGuiApplication::clipboard()->setText(q(*state.clipboard));
     else QGuiApplication::clipboard()->clear();
+    if (state.focus == Focus::MenuBar) {
+      window().mainWindow()->menuBar()->setFocus(Qt::NoFocusReason);
+      ASSERT_EQ(QApplication::focusWidget(), window().mainWindow()->menuBar());
+    }
 
     RunEnableMenuItems(window());
     EXPECT_EQ(item("EditUndo").Enabled(), state.undo) << "取り消し";
@@ -346,6 +358,14 @@ TEST_F(MenuBarTest, StandardEditItemsActOnTheFocusedField) {
   ASSERT_EQ(field().Text(), "f5x");
   EXPECT_TRUE(ChooseMenuItem(window(), item("EditUndo")));
   EXPECT_EQ(field().Text(), "f5");
+}
+
+TEST_F(MenuBarTest, QuitWithTheFieldFocusedShutsDownWithStatusZero) {
+  focus(field().widget());
+  press(Qt::Key_Q);
+  ASSERT_EQ(seams::QuitRequests(), std::vector<Integer>{0});
+  // The shutdown destroys the window while the field still has the focus.
+  EXPECT_EQ(RuntimeExit(), 0);
 }
 
 }  // namespace

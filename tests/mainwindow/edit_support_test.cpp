@@ -44,7 +44,8 @@ class EditSupportTest : public ProgramTest {
   }
   void TearDown() override {
     seams::SetContextMenuChooser(nullptr);
-    if (QWidget* w = QApplication::focusWidget()) w->clearFocus();  // TEMPWORKAROUND
+    // The shutdown with a focused field is a test of its own (QuitWithTheFieldFocused...).
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     ProgramTest::TearDown();
   }
 

@@ -1,0 +1,86 @@
+// Text-file decoding: whatever the bytes, the decoded text is valid UTF-8, text that already
+// is UTF-8 comes out unchanged, and the line reader walks every line with each step moving
+// on, no line holding a line end and nothing of the text lost between lines.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "framework/core/text_decoding.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The validator has a fast path over ASCII; stepping character by character must agree.
+bool ValidByStepping(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t length = Utf8SequenceLength(text, at);
+    if (length == 0) return false;
+    FUZZ_CHECK(length <= 4 && length <= text.size() - at);
+    at += length;
+  }
+  return true;
+}
+
+void CheckLines(std::string_view text) {
+  std::size_t offset = 0;
+  std::size_t covered = 0;
+  while (offset < text.size()) {
+    const std::size_t start = offset;
+    const std::string_view line = NextLine(text, offset);
+    FUZZ_CHECK(offset > start);
+    FUZZ_CHECK(offset <= text.size());
+    // The line is the text from where the step began, up to a line end or the end.
+    FUZZ_CHECK(line.data() == text.data() + start);
+    FUZZ_CHECK(line.find_first_of("\r\n") == std::string_view::npos);
+    const std::string_view lineEnd = text.substr(start + line.size(), offset - start - line.size());
+    FUZZ_CHECK(lineEnd.empty() || lineEnd == "\n" || lineEnd == "\r" || lineEnd == "\r\n");
+    FUZZ_CHECK(!lineEnd.empty() || offset == text.size());
+    // A CR directly followed by LF is one line end, never two.
+    FUZZ_CHECK(!(lineEnd == "\r" && offset < text.size() && text[offset] == '\n'));
+    covered += line.size() + lineEnd.size();
+  }
+  FUZZ_CHECK(offset == text.size());
+  FUZZ_CHECK(covered == text.size());
+  // At the end the reader stays at the end and gives nothing.
+  std::size_t end = text.size();
+  FUZZ_CHECK(NextLine(text, end).empty() && end == text.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+  const bool valid = IsValidUtf8(bytes);
+  FUZZ_CHECK(valid == ValidByStepping(bytes));
+
+  const std::string decoded = DecodeTextToUtf8(bytes);
+  FUZZ_CHECK(IsValidUtf8(decoded));
+  FUZZ_CHECK(ValidByStepping(decoded));
+  if (bytes.starts_with(kByteOrderMark)) {
+    const std::string_view rest = bytes.substr(kByteOrderMark.size());
+    if (IsValidUtf8(rest)) FUZZ_CHECK(decoded == rest);
+  } else if (valid) {
+    FUZZ_CHECK(decoded == bytes);
+  }
+  // Whichever way the bytes are read, a line end byte stays one: no CP932 character and no
+  // repaired sequence swallows or makes one.
+  FUZZ_CHECK(std::count(decoded.begin(), decoded.end(), '\n') ==
+             std::count(bytes.begin(), bytes.end(), '\n'));
+  FUZZ_CHECK(std::count(decoded.begin(), decoded.end(), '\r') ==
+             std::count(bytes.begin(), bytes.end(), '\r'));
+  // Decoded text decodes to itself, unless it begins with a mark of its own to drop.
+  if (!std::string_view(decoded).starts_with(kByteOrderMark)) {
+    FUZZ_CHECK(DecodeTextToUtf8(decoded) == decoded);
+  }
+
+  CheckLines(bytes);
+  CheckLines(decoded);
+  return 0;
+}
