@@ -132,7 +132,18 @@ void CheckNumbers(Integer value, std::string_view s) {
   FUZZ_CHECK(text == "0" || !(text.starts_with('0') || text.starts_with("-0")));
   FUZZ_CHECK(Val(text) == value);
   FUZZ_CHECK(Val(" " + text + "x" + std::string(s)) == value);
-  FUZZ_CHECK(!std::isnan(Val(s)));
+  // Text that begins with a number of one or more in size has a value of at least one, with
+  // its sign, however many digits it has.
+  const double number = Val(s);
+  FUZZ_CHECK(!std::isnan(number));
+  const std::size_t digits = s.find_first_not_of(" \t");
+  if (digits != std::string_view::npos) {
+    const bool negative = s[digits] == '-';
+    const std::size_t first = s[digits] == '-' || s[digits] == '+' ? digits + 1 : digits;
+    if (first < s.size() && s[first] >= '1' && s[first] <= '9') {
+      FUZZ_CHECK(negative ? number <= -1 : number >= 1);
+    }
+  }
 }
 
 }  // namespace

@@ -22,11 +22,21 @@ void MainWindow::MP_SetKifu(std::string_view moves) {
 
 void MainWindow::MP_BoardSet(Integer pos) {
   if (pos < 0 || pos > p_KifuPositions.KifuDataUbound()) return;
-  for (Integer i = 0; i < kCellCount; ++i) CellOf(*this, i).ClickCheck = false;
+  // A last-move mark that comes or goes changes no picture of its cell, so the cell is asked
+  // to repaint; a piece that changes repaints its cell by itself.
+  for (Integer i = 0; i < kCellCount; ++i) {
+    reversiCanvas1& cell = CellOf(*this, i);
+    if (!cell.ClickCheck) continue;
+    cell.ClickCheck = false;
+    cell.Refresh();
+  }
   // An illegal pair may name a ring cell or cell 0; the mark goes there all the same and is
   // drawn only on playable squares.
   const Integer move = p_KifuPositions.KifuData(pos);
-  if (move >= 0) CellOf(*this, move).ClickCheck = true;
+  if (move >= 0) {
+    CellOf(*this, move).ClickCheck = true;
+    CellOf(*this, move).Refresh();
+  }
   const KifuPositions::Board& board = p_KifuPositions.BanmenRow(pos);
   for (Integer i = 0; i < kCellCount; ++i) {
     reversiCanvas1& cell = CellOf(*this, i);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ const MoveCase kMoves[] = {
     {"OccupiedSquareIsNoMove", kStart, kBlack, "d4", false, {}},
     {"SquareThatEnclosesNothingIsNoMove", kStart, kBlack, "a1", false, {}},
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class CellMoveTest : public GameTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -212,6 +215,40 @@ TEST_F(CellTest, AllInitializeEmptiesTheCellButKeepsItsClickGuard) {
   EXPECT_FALSE(target.ClickCheck);
   EXPECT_FALSE(target.WaitCheck);
   for (int d = 0; d < 8; ++d) EXPECT_EQ(target.CheckReversiCanvas[d], nullptr) << d;
+}
+
+TEST_F(CellTest, PropertyListEntriesStoreIntoTheFields) {
+  auto& target = cell(0);
+  struct BooleanRow {
+    std::size_t id;
+    bool reversiCanvas::*field;
+  };
+  const BooleanRow booleans[] = {
+      {42, &reversiCanvas::BoardEndCheck}, {43, &reversiCanvas::ActionCheck},
+      {44, &reversiCanvas::SenkouCheck},   {45, &reversiCanvas::UseCheck},
+      {47, &reversiCanvas::WaitCheck},     {49, &reversiCanvas::MouseDownCheck},
+      {50, &reversiCanvas::ClickCheck},    {51, &reversiCanvas::ReversePossibleCheck},
+  };
+  for (const auto& row : booleans) {
+    target.assignProperty(row.id, PropertyValue{true});
+    EXPECT_TRUE(target.*row.field) << row.id;
+    target.assignProperty(row.id, PropertyValue{false});
+    EXPECT_FALSE(target.*row.field) << row.id;
+  }
+  struct IntegerRow {
+    std::size_t id;
+    Integer reversiCanvas::*field;
+  };
+  const IntegerRow integers[] = {{38, &reversiCanvas::startPieceCheck},
+                                 {39, &reversiCanvas::PieceCheck},
+                                 {40, &reversiCanvas::Position},
+                                 {48, &reversiCanvas::PlayPieceColor}};
+  for (const auto& row : integers) {
+    target.assignProperty(row.id, PropertyValue{Integer{7}});
+    EXPECT_EQ(target.*row.field, 7) << row.id;
+  }
+  target.assignProperty(19, PropertyValue{Integer{99}});  // Left, Canvas's own
+  EXPECT_EQ(target.Left(), 99);
 }
 
 }  // namespace

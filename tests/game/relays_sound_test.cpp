@@ -63,16 +63,18 @@ TEST_F(SoundTest, FlipSoundIsFetchedOnceFoundAndNeverWhileSoundIsOff) {
   const fs::path shipped = fs::path(ResourcesDirectory()) / "170.wav";
   seams::SetResourcesDirectory(folder.string());
 
+  // Missing: nothing plays (unless an earlier test of this process has filled the cache).
   window().MP_Sound(3);
   if (!seams::PlayedSounds().empty()) {
     seams::SetResourcesDirectory(std::nullopt);
     GTEST_SKIP() << "the flip sound was fetched earlier in this process";
   }
 
-  // Missing: nothing plays, and the next request looks again.
+  // Asked for while sound is off, a sound that is there must not be fetched: once it is gone
+  // again, the next request with sound on finds nothing.
   fs::copy_file(shipped, folder / "170.wav");
   global::Pref->SoundCheck = 0;
-  window().MP_Sound(3);  // must not fetch it now
+  window().MP_Sound(3);
   fs::remove(folder / "170.wav");
   global::Pref->SoundCheck = 1;
   window().MP_Sound(3);

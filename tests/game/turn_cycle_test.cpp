@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -185,6 +186,8 @@ struct PendingStep {
   const char* lastMove;  // clicked, then a new game before the named timer fires
   const char* pendingTimer;
 };
+
+void PrintTo(const PendingStep& step, std::ostream* os) { *os << step.name; }
 
 class NewGameTest : public GameTest, public ::testing::WithParamInterface<PendingStep> {};
 
