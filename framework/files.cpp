@@ -3,24 +3,33 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/application.h"
 #include "framework/core/text_decoding.h"
 #include "framework/framework_state.h"
 #include "framework/qt_text.h"
 
-TextInputStream::TextInputStream(std::string utf8Text) : text_(std::move(utf8Text)) {}
+TextInputStream::TextInputStream(std::string utf8Text) : decoded_(std::move(utf8Text)), text_(decoded_) {}
 
-std::string TextInputStream::ReadLine() {
-  return std::string(NextLine(text_, offset_));
+TextInputStream::TextInputStream(LargeBuffer buffer, std::size_t size)
+    : raw_(std::move(buffer)), text_(raw_.data(), size) {
+  if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
 }
 
+std::string TextInputStream::ReadLine() { return std::string(ReadLineView()); }
+
+std::string_view TextInputStream::ReadLineView() { return NextLine(text_, offset_); }
+
 void TextInputStream::Close() {
-  text_.clear();
-  text_.shrink_to_fit();
+  text_ = {};
+  decoded_.clear();
+  decoded_.shrink_to_fit();
+  raw_ = LargeBuffer();
   offset_ = 0;
 }
 
@@ -37,22 +46,35 @@ bool FolderItem::Directory() const {
 }
 
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return nullptr;
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
   struct stat info {};
   // Only regular files: a folder, a device or a pipe is no text file to read whole.
-  if (::stat(path_.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return nullptr;
-  std::string bytes;
-  bytes.resize(static_cast<std::size_t>(info.st_size));
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return nullptr;
-  // The file may have grown since it was measured.
-  bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (IsValidUtf8(bytes)) {
-    if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
-    return std::make_unique<TextInputStream>(std::move(bytes));
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
+  LargeBuffer buffer(capacity);
+  std::size_t size = 0;
+  for (;;) {
+    if (size == buffer.capacity()) {
+      // The file has grown since it was measured.
+      LargeBuffer larger(buffer.capacity() * 2);
+      std::memcpy(larger.data(), buffer.data(), size);
+      buffer = std::move(larger);
+    }
+    const ssize_t got = ::read(fd, buffer.data() + size, buffer.capacity() - size);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return nullptr;
+    }
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
   }
+  const std::string_view bytes(buffer.data(), size);
+  if (IsValidUtf8(bytes)) return std::make_unique<TextInputStream>(std::move(buffer), size);
   return std::make_unique<TextInputStream>(DecodeTextToUtf8(bytes));
 }
 

@@ -9,19 +9,29 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/large_buffer.h"
+
 // Lines of a text file, decoded once when the file is opened (UTF-8 with or without a
 // byte-order mark, else CP932; LF, CRLF or CR line ends), handed out as UTF-8.
 class TextInputStream {
  public:
   explicit TextInputStream(std::string utf8Text);
+  // A stream over the first size bytes of buffer, which hold UTF-8 text; a leading byte-order
+  // mark is skipped.
+  TextInputStream(LargeBuffer buffer, std::size_t size);
   // True once no line is left (at once for an empty file).
   bool EndOfFile() const { return offset_ >= text_.size(); }
   // The next line without its line end; "" at the end.
   std::string ReadLine();
+  // The same line as a view, valid until the next read or Close: a million lines are read
+  // without a string each.
+  std::string_view ReadLineView();
   void Close();
 
  private:
-  std::string text_;
+  std::string decoded_;
+  LargeBuffer raw_;
+  std::string_view text_;
   std::size_t offset_ = 0;
 };
 

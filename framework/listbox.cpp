@@ -5,27 +5,25 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QTreeView>
-#include <cstring>
+#include <QTableView>
 
 #include "framework/application.h"
 #include "framework/core/class_tables.h"
+#include "framework/core/packed_rows.h"
 #include "framework/qt_text.h"
 
-// The rows live packed in one buffer (a 32-bit length before each cell's bytes), so that a
-// million rows cost little more than their text. Rows added since the view was last told are
-// "pending": the view learns of them in one insertion on the next turn of the event loop.
+// The rows live packed (framework/core/packed_rows.h). Rows added since the view was last
+// told are "pending": the view learns of them in one insertion on the next turn of the event
+// loop, so a million rows added in a loop reach it at once.
 class ListboxModel : public QAbstractTableModel {
  public:
-  explicit ListboxModel(Listbox& owner) : owner_(owner) {}
-
   int rowCount(const QModelIndex& parent) const override {
     return parent.isValid() ? 0 : static_cast<int>(committed_);
   }
-  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns_; }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_.columns(); }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    QString text = toQString(cell(index.row(), index.column()));
+    QString text = toQString(rows_.cell(static_cast<std::size_t>(index.row()), index.column()));
     // A list text keeps its tabs; on screen each shows as a blank.
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return text;
@@ -39,53 +37,27 @@ class ListboxModel : public QAbstractTableModel {
   }
 
   std::size_t size() const { return rows_.size(); }
-  int columns() const { return columns_; }
+  int columns() const { return rows_.columns(); }
   void setColumns(int columns) {
     beginResetModel();
-    columns_ = std::max(columns, 1);
-    rows_.clear();
-    buffer_.clear();
+    rows_.setColumns(columns);
     committed_ = 0;
     endResetModel();
   }
   void setHeadings(std::vector<std::string> headings) {
     headings_ = std::move(headings);
-    emit headerDataChanged(Qt::Horizontal, 0, std::max(columns_ - 1, 0));
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(rows_.columns() - 1, 0));
   }
   const std::vector<std::string>& headings() const { return headings_; }
 
   void addRow(std::string_view first) {
-    std::size_t at = buffer_.size();
-    rows_.push_back(at);
-    for (int c = 0; c < columns_; ++c) appendCell(c == 0 ? first : std::string_view());
-    tail_ = at;
+    rows_.addRow({first});
     scheduleFlush();
   }
-  std::string_view cell(std::size_t row, int column) const {
-    if (row >= rows_.size() || column < 0 || column >= columns_) return {};
-    std::size_t at = rows_[row];
-    for (int c = 0; c < column; ++c) at += sizeof(std::uint32_t) + lengthAt(at);
-    return std::string_view(buffer_).substr(at + sizeof(std::uint32_t), lengthAt(at));
-  }
+  std::string_view cell(std::size_t row, int column) const { return rows_.cell(row, column); }
   void setCell(std::size_t row, int column, std::string_view text) {
-    if (row >= rows_.size() || column < 0 || column >= columns_) return;
-    if (rows_[row] != tail_) {
-      // Only the row packed last can change its length in place.
-      std::size_t start = rows_[row];
-      std::size_t end = start;
-      for (int c = 0; c < columns_; ++c) end += sizeof(std::uint32_t) + lengthAt(end);
-      std::string packed = buffer_.substr(start, end - start);
-      rows_[row] = buffer_.size();
-      tail_ = rows_[row];
-      buffer_.append(packed);
-    }
-    std::size_t at = rows_[row];
-    for (int c = 0; c < column; ++c) at += sizeof(std::uint32_t) + lengthAt(at);
-    std::uint32_t oldLength = lengthAt(at);
-    buffer_.replace(at + sizeof(std::uint32_t), oldLength, text);
-    auto length = static_cast<std::uint32_t>(text.size());
-    std::memcpy(buffer_.data() + at, &length, sizeof length);
-    if (row < committed_) {
+    rows_.setCell(row, column, text);
+    if (row < committed_ && column < rows_.columns()) {
       QModelIndex changed = index(static_cast<int>(row), column);
       emit dataChanged(changed, changed);
     }
@@ -93,11 +65,7 @@ class ListboxModel : public QAbstractTableModel {
   void clear() {
     beginResetModel();
     rows_.clear();
-    rows_.shrink_to_fit();
-    buffer_.clear();
-    buffer_.shrink_to_fit();
     committed_ = 0;
-    tail_ = kNoTail;
     endResetModel();
   }
   void flush() {
@@ -108,17 +76,6 @@ class ListboxModel : public QAbstractTableModel {
   }
 
  private:
-  static constexpr std::size_t kNoTail = ~std::size_t{0};
-  std::uint32_t lengthAt(std::size_t at) const {
-    std::uint32_t length;
-    std::memcpy(&length, buffer_.data() + at, sizeof length);
-    return length;
-  }
-  void appendCell(std::string_view text) {
-    auto length = static_cast<std::uint32_t>(text.size());
-    buffer_.append(reinterpret_cast<const char*>(&length), sizeof length);
-    buffer_.append(text);
-  }
   void scheduleFlush() {
     if (flushScheduled_) return;
     flushScheduled_ = true;
@@ -128,35 +85,43 @@ class ListboxModel : public QAbstractTableModel {
     });
   }
 
-  Listbox& owner_;
-  int columns_ = 1;
-  std::vector<std::size_t> rows_;
-  std::string buffer_;
+  PackedRows rows_{1};
   std::size_t committed_ = 0;
-  std::size_t tail_ = kNoTail;
   bool flushScheduled_ = false;
   std::vector<std::string> headings_;
 };
 
 namespace {
 
-class ListView : public QTreeView {
+// A flat table view: every row has the same height, so a million rows cost the view nothing
+// per row.
+class ListView : public QTableView {
  public:
   explicit ListView(Listbox& owner) : owner_(owner) {
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setItemsExpandable(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAllColumnsShowFocus(true);
-    header()->setStretchLastSection(false);
-    header()->setSectionsMovable(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fitRowHeight();
   }
+  void fitRowHeight() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
 
  protected:
+  void changeEvent(QEvent* event) override {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitRowHeight();
+  }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
-    QTreeView::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     // A double click anywhere in the list, on a row or not, is the list's DoubleClick.
     Dispatch([this] { owner_.DoubleClick(); });
   }
@@ -165,13 +130,13 @@ class ListView : public QTreeView {
   Listbox& owner_;
 };
 
-QTreeView* view(const Listbox& list) { return static_cast<QTreeView*>(list.widget()); }
+QTableView* view(const Listbox& list) { return static_cast<QTableView*>(list.widget()); }
 
 }  // namespace
 
 Listbox::Listbox() {
   auto* list = new ListView(*this);
-  model_ = std::make_unique<ListboxModel>(*this);
+  model_ = std::make_unique<ListboxModel>();
   list->setModel(model_.get());
   QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged,
                    [this] { Dispatch([this] { Change(); }); });
@@ -235,7 +200,7 @@ void Listbox::SetColumnWidths(std::string_view widths) {
 }
 
 void Listbox::applyColumnWidths() {
-  QHeaderView* header = view(*this)->header();
+  QHeaderView* header = view(*this)->horizontalHeader();
   std::vector<std::string> parts;
   std::string current;
   for (char c : columnWidths_) {
@@ -264,7 +229,7 @@ void Listbox::applyColumnWidths() {
 
 void Listbox::SetHasHeading(bool hasHeading) {
   HasHeading = hasHeading;
-  view(*this)->setHeaderHidden(!hasHeading);
+  view(*this)->horizontalHeader()->setVisible(hasHeading);
 }
 
 void Listbox::SetInitialValue(std::string_view headings) {
@@ -297,7 +262,7 @@ Integer Listbox::ListIndex() const {
 
 void Listbox::SetListIndex(Integer row) {
   flushPendingRows();
-  QTreeView* list = view(*this);
+  QTableView* list = view(*this);
   if (row < 0 || row >= ListCount()) {
     list->selectionModel()->clearSelection();
     return;

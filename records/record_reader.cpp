@@ -18,31 +18,28 @@ namespace {
 void ReadKifuFile(MainWindow& window, const FolderItem& file) {
   std::unique_ptr<TextInputStream> stream = file.OpenAsTextFile();
   if (!stream) return;
-  while (!stream->EndOfFile()) window.MP_ReadKifu(stream->ReadLine());
+  while (!stream->EndOfFile()) window.MP_ReadKifu(stream->ReadLineView());
   stream->Close();
 }
 
 }  // namespace
 
 void MainWindow::MP_ReadKifu(std::string_view line) {
-  std::optional<KifuFields> fields = ReadKifuLine(line);
+  const std::optional<KifuFieldViews> fields = SplitKifuLine(line);
   if (!fields) return;
-  p_Kifu.AddRow();
-  const Integer row = p_Kifu.Ubound();
-  p_Kifu.SetCell(row, 0, fields->date_time);
-  p_Kifu.SetCell(row, 1, fields->black);
-  p_Kifu.SetCell(row, 2, fields->white);
-  p_Kifu.SetCell(row, 3, fields->moves);
+  p_Kifu.AddRecordRow(fields->date, fields->time, fields->black, fields->white, fields->moves);
 }
 
 void MainWindow::MP_KifuListRead() {
   Listbox& list = ControlByName<Listbox>(*this, "ListBox1");
   list.DeleteAllRows();
   const Integer last = p_Kifu.Ubound();
+  std::string text;
   for (Integer row = 0; row <= last; ++row) {
     list.AddRow("");
     const Integer added = list.LastIndex();
-    list.SetCell(added, 0, KifuListText(p_Kifu.Cell(row, 0), p_Kifu.Cell(row, 1), p_Kifu.Cell(row, 2)));
+    AppendKifuListText(text, p_Kifu.Cell(row, 0), p_Kifu.Cell(row, 1), p_Kifu.Cell(row, 2));
+    list.SetCell(added, 0, text);
     list.SetCell(added, 1, p_Kifu.Cell(row, 3));
   }
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstddef>
+#include <limits>
+#include <system_error>
 
 #include "framework/core/text_decoding.h"
 
@@ -130,6 +132,12 @@ double Val(std::string_view s) {
   }
   if (integerDigits == 0 && fractionDigits == 0) return 0.0;
   double value = 0.0;
-  std::from_chars(s.data() + at, s.data() + end, value);
+  if (std::from_chars(s.data() + at, s.data() + end, value).ec == std::errc::result_out_of_range) {
+    // from_chars leaves the value alone when it is out of range. With a digit other than 0
+    // before the point it is too large for a double; otherwise it is too close to zero.
+    const bool atLeastOne =
+        s.substr(at, integerDigits).find_first_not_of('0') != std::string_view::npos;
+    value = atLeastOne ? std::numeric_limits<double>::infinity() : 0.0;
+  }
   return negative ? -value : value;
 }

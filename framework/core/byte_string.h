@@ -34,5 +34,6 @@ std::string Chr(Integer code);
 // Decimal text of an Integer, without leading zeros or blanks.
 std::string Str(Integer value);
 // The number that text begins with (leading blanks skipped, optional sign, decimal digits,
-// optionally a fraction after a point); 0 when it begins with none.
+// optionally a fraction after a point); 0 when it begins with none. A number too large for a
+// double is infinite, one too small is 0.
 double Val(std::string_view s);

@@ -181,8 +181,13 @@ std::string_view NextLine(std::string_view text, std::size_t& offset) {
     return {};
   }
   const std::size_t start = offset;
-  std::size_t end = start;
-  while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+  // The line ends at the first LF or CR, whichever comes first; memchr finds each fast.
+  const char* begin = text.data() + start;
+  const std::size_t rest = text.size() - start;
+  const void* lf = std::memchr(begin, '\n', rest);
+  const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : rest;
+  const void* cr = std::memchr(begin, '\r', lfAt);
+  const std::size_t end = start + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - begin) : lfAt);
   offset = end;
   if (offset < text.size()) {
     if (text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n') ++offset;

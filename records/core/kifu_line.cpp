@@ -12,13 +12,34 @@ bool IsKifuLine(std::string_view line) {
   return LeftB(line, 2) == "20" && InStrB(line, kTab) > 0;
 }
 
+std::optional<KifuFieldViews> SplitKifuLine(std::string_view line) {
+  if (line.size() < 2 || line[0] != '2' || line[1] != '0') return std::nullopt;
+  std::string_view fields[5];
+  std::size_t start = 0;
+  int found = 0;
+  for (; found < 5; ++found) {
+    const std::size_t tab = line.find('\t', start);
+    if (tab == std::string_view::npos) {
+      fields[found++] = line.substr(start);
+      break;
+    }
+    fields[found] = line.substr(start, tab - start);
+    start = tab + 1;
+  }
+  // A line whose only field is field 1 holds no tab.
+  if (found == 1 && line.find('\t') == std::string_view::npos) return std::nullopt;
+  return KifuFieldViews{fields[0], fields[1], fields[2], fields[3], fields[4]};
+}
+
 std::optional<KifuFields> ReadKifuLine(std::string_view line) {
-  if (!IsKifuLine(line)) return std::nullopt;
+  const std::optional<KifuFieldViews> views = SplitKifuLine(line);
+  if (!views) return std::nullopt;
   KifuFields fields;
-  fields.date_time = NthFieldB(line, kTab, 1) + " " + NthFieldB(line, kTab, 2);
-  fields.black = NthFieldB(line, kTab, 3);
-  fields.white = NthFieldB(line, kTab, 4);
-  fields.moves = NthFieldB(line, kTab, 5);
+  fields.date_time.reserve(views->date.size() + 1 + views->time.size());
+  fields.date_time.append(views->date).append(" ").append(views->time);
+  fields.black = views->black;
+  fields.white = views->white;
+  fields.moves = views->moves;
   return fields;
 }
 
@@ -28,6 +49,12 @@ std::string KifuListText(std::string_view date_time, std::string_view black,
   text.reserve(date_time.size() + black.size() + white.size() + 4);
   text.append(date_time).append(" ").append(black).append("\t/\t").append(white);
   return text;
+}
+
+void AppendKifuListText(std::string& out, std::string_view date_time, std::string_view black,
+                        std::string_view white) {
+  out.clear();
+  out.append(date_time).append(" ").append(black).append("\t/\t").append(white);
 }
 
 std::string KifuListText(const KifuFields& fields) {

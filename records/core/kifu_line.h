@@ -18,6 +18,19 @@ struct KifuFields {
   std::string moves;      // field 5: everything up to a fifth tab or the end of the line
 };
 
+// The five fields of a record line as views into it (valid while the line is).
+struct KifuFieldViews {
+  std::string_view date;
+  std::string_view time;
+  std::string_view black;
+  std::string_view white;
+  std::string_view moves;
+};
+
+// The fields of line in one pass, or nullopt when it is no record line; the same fields as
+// ReadKifuLine, without copying them.
+std::optional<KifuFieldViews> SplitKifuLine(std::string_view line);
+
 // The fields of line, or nullopt when it is no record line. A field the line does not reach
 // is empty; a fifth tab and everything after it are ignored. Line breaks inside line are
 // ordinary bytes: a dropped text of several lines is read as one record.
@@ -28,3 +41,7 @@ std::optional<KifuFields> ReadKifuLine(std::string_view line);
 std::string KifuListText(std::string_view date_time, std::string_view black,
                          std::string_view white);
 std::string KifuListText(const KifuFields& fields);
+// The same text, written into out (replacing what it held), so that a list of a million
+// records is built without a new string per row.
+void AppendKifuListText(std::string& out, std::string_view date_time, std::string_view black,
+                        std::string_view white);

@@ -1,13 +1,12 @@
 #pragma once
 // The record store: a two-dimensional String array with the columns 0..4 fixed and rows that
 // only grow (or are all removed). A million records must fit in little more than their own
-// bytes, so the rows live packed in one buffer rather than as 5 strings each.
+// bytes, so the rows live packed rather than as 5 strings each.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "framework/core/packed_rows.h"
 #include "framework/core/types.h"
 
 class KifuStore {
@@ -17,24 +16,21 @@ class KifuStore {
   // The upper bound of the rows, -1 when there is none.
   Integer Ubound() const { return static_cast<Integer>(rows_.size()) - 1; }
   // Appends a row whose 5 cells are empty.
-  void AddRow();
+  void AddRow() { rows_.addRow({}); }
+  // Appends a row holding a record: column 0 is datePart, a space and timePart; columns 1 to
+  // 3 the names and the moves; column 4 empty.
+  void AddRecordRow(std::string_view datePart, std::string_view timePart, std::string_view black,
+                    std::string_view white, std::string_view moves);
   // The text of a cell; "" outside the rows and columns.
   std::string_view Cell(Integer row, Integer column) const;
   // Sets a cell; ignored outside the rows and columns.
   void SetCell(Integer row, Integer column, std::string_view text);
   // Re-dimensions the store to no rows (the columns stay).
-  void Clear();
+  void Clear() { rows_.clear(); }
   // Bytes held, for the benchmarks.
-  std::size_t bytesHeld() const;
+  std::size_t bytesHeld() const { return rows_.bytesHeld(); }
 
  private:
-  // Each row is its five cells packed into buffer_: five 32-bit lengths, then the bytes.
-  // A write to a row other than the last copies it to the end (rare: rows are filled in
-  // order as they are read).
-  std::vector<std::uint64_t> rows_;
-  std::string buffer_;
-  static constexpr std::uint64_t kNoTail = ~std::uint64_t{0};
-  std::uint64_t tail_ = kNoTail;  // where the row packed last in the buffer starts
-  std::size_t cellOffset(Integer row, Integer column, std::uint32_t& length) const;
-  std::size_t rowLength(std::size_t at) const;
+  PackedRows rows_{kColumns};
+  std::string dateTime_;  // reused for column 0 of each record added
 };
