@@ -63,7 +63,8 @@ void CheckSearch(std::string_view s, std::string_view find, Integer start) {
   const Integer from = InStrB(start, s, find);
   const std::size_t offset = start <= 1 ? 0 : static_cast<std::size_t>(start) - 1;
   const std::size_t foundFrom = offset < s.size() ? s.find(find, offset) : std::string_view::npos;
-  FUZZ_CHECK(from == (foundFrom == std::string_view::npos ? 0 : static_cast<Integer>(foundFrom) + 1));
+  FUZZ_CHECK(from ==
+             (foundFrom == std::string_view::npos ? 0 : static_cast<Integer>(foundFrom) + 1));
   if (from > 0) FUZZ_CHECK(from >= std::max(start, 1));
 }
 
@@ -152,8 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider provider(data, size);
   const Integer n = PickCount(provider, size);
   const Integer length = PickCount(provider, size);
-  const Integer code = provider.ConsumeBool() ? provider.ConsumeIntegral<Integer>()
-                                              : provider.ConsumeIntegralInRange<Integer>(-1, 0x110000);
+  const Integer code = provider.ConsumeBool()
+                           ? provider.ConsumeIntegral<Integer>()
+                           : provider.ConsumeIntegralInRange<Integer>(-1, 0x110000);
   const std::string separator = provider.ConsumeRandomLengthString(8);
   const std::string text = provider.ConsumeRemainingBytesAsString();
   const std::string_view s = text;

@@ -1,7 +1,8 @@
 // The record line reader, on the whole input (a dropped text: line breaks are ordinary bytes)
 // and on each line of it (a file). An accepted line's fields are its own tab-separated pieces;
-// the list text is built from them; and the names that the game set-up gives the two sides
-// are those fields, also where the list text is cut at its fixed byte position the old way.
+// the record store keeps them, the list text is built from them, and the names the game
+// set-up takes from the store are those fields; cut out of the list text at its fixed byte
+// position, the names agree with them where the date and time have the width that expects.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "framework/core/text_decoding.h"
 #include "fuzz/fuzz_check.h"
 #include "records/core/kifu_line.h"
+#include "records/core/kifu_store.h"
 
 namespace {
 
@@ -38,12 +40,16 @@ std::string_view PieceOrEmpty(const std::vector<std::string_view>& pieces, std::
   return k < pieces.size() ? pieces[k] : std::string_view{};
 }
 
-void CheckLine(std::string_view line) {
+// Appends the line to store when it is a record, as the readers do.
+void CheckLine(std::string_view line, KifuStore& store) {
   const auto fields = ReadKifuLine(line);
   const bool accepted = line.starts_with("20") && line.find('\t') != std::string_view::npos;
   FUZZ_CHECK(IsKifuLine(line) == accepted);
   FUZZ_CHECK(fields.has_value() == accepted);
-  if (!fields) return;
+  if (!fields) {
+    FUZZ_CHECK(!SplitKifuLine(line).has_value());
+    return;
+  }
 
   const std::vector<std::string_view> pieces = TabPieces(line);
   FUZZ_CHECK(fields->date_time ==
@@ -55,16 +61,31 @@ void CheckLine(std::string_view line) {
     FUZZ_CHECK(field->find('\t') == std::string::npos);
   }
 
+  // The copying and the viewing readers give the same fields.
+  const auto views = SplitKifuLine(line);
+  FUZZ_CHECK(views.has_value());
+  FUZZ_CHECK(views->date == PieceOrEmpty(pieces, 0) && views->time == PieceOrEmpty(pieces, 1));
+  FUZZ_CHECK(views->black == fields->black && views->white == fields->white);
+  FUZZ_CHECK(views->moves == fields->moves);
+
   const std::string listText = KifuListText(*fields);
   FUZZ_CHECK(listText == fields->date_time + " " + fields->black + "\t/\t" + fields->white);
   FUZZ_CHECK(listText == KifuListText(fields->date_time, fields->black, fields->white));
+  std::string reused = line.empty() ? std::string() : std::string(line.substr(1));
+  AppendKifuListText(reused, fields->date_time, fields->black, fields->white);
+  FUZZ_CHECK(reused == listText);
   FUZZ_CHECK(LeftB(listText, LenB(fields->date_time)) == fields->date_time);
   FUZZ_CHECK(NthFieldB(listText, kTab, 3) == fields->white);
 
-  // The set-up names the sides by the record's own fields, an empty one by its default.
-  const std::string black = fields->black.empty() ? "Black" : fields->black;
-  const std::string white = fields->white.empty() ? "White" : fields->white;
-  FUZZ_CHECK(!black.empty() && !white.empty());
+  // The record as the reader stores it, and the names the set-up then takes from the store's
+  // columns 1 and 2: the record's own fields, whatever the widths of its date and time.
+  const Integer row = store.Ubound() + 1;
+  store.AddRecordRow(views->date, views->time, views->black, views->white, views->moves);
+  FUZZ_CHECK(store.Ubound() == row);
+  FUZZ_CHECK(store.Cell(row, 0) == fields->date_time && store.Cell(row, 3) == fields->moves);
+  FUZZ_CHECK(store.Cell(row, 4).empty());
+  FUZZ_CHECK(store.Cell(row, 1) == fields->black && store.Cell(row, 2) == fields->white);
+  FUZZ_CHECK(KifuListText(store.Cell(row, 0), store.Cell(row, 1), store.Cell(row, 2)) == listText);
 
   // Cut out of the list text from byte 19, the names come out right exactly when date and
   // time are 16 bytes together and the black name does not itself end with the "/" that
@@ -83,12 +104,18 @@ void CheckLine(std::string_view line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  CheckLine(text);
+  // One store for the whole run, as the window keeps one for the session: records read later
+  // go after those read before. Emptied now and then, which also keeps the run small. Only
+  // the rows of this input are checked, so a finding here replays alone; the store itself is
+  // driven through all its operations by kifu_store_fuzzer.
+  static KifuStore store;
+  if (store.bytesHeld() > (std::size_t{64} << 20)) store.Clear();
+  CheckLine(text, store);
 
   std::size_t offset = 0;
   while (offset < text.size()) {
     const std::size_t before = offset;
-    CheckLine(NextLine(text, offset));
+    CheckLine(NextLine(text, offset), store);
     FUZZ_CHECK(offset > before);
   }
   return 0;

@@ -64,7 +64,8 @@ bool Throws(Read read) {
   return false;
 }
 
-NOT_COVERED void CheckPositions(std::string_view moves, KifuPositions& positions, ReversiCPU& engine) {
+NOT_COVERED void CheckPositions(std::string_view moves, KifuPositions& positions,
+                                ReversiCPU& engine) {
   positions.SetKifu(moves, engine);
 
   const auto n = static_cast<Integer>((moves.size() + 1) / 2);

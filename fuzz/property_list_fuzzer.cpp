@@ -19,13 +19,13 @@ namespace {
 using TableAccessor = const PropertyTable& (*)();
 
 constexpr std::array<TableAccessor, 20> kTables = {
-    &ControlProperties,        &RectControlProperties,  &CanvasProperties,
-    &PagePanelProperties,      &PlacardProperties,      &PushButtonProperties,
-    &EditFieldProperties,      &ListboxProperties,      &PopupMenuProperties,
-    &StaticTextProperties,     &CheckBoxProperties,     &ContextualMenuProperties,
-    &TimerProperties,          &WindowProperties,       &ReversiCanvasProperties,
-    &TextCanvasProperties,     &AllEditfieldProperties, &EditCMenuProperties,
-    &WindowTimerProperties,    &MainWindowProperties,
+    &ControlProperties,     &RectControlProperties,  &CanvasProperties,
+    &PagePanelProperties,   &PlacardProperties,      &PushButtonProperties,
+    &EditFieldProperties,   &ListboxProperties,      &PopupMenuProperties,
+    &StaticTextProperties,  &CheckBoxProperties,     &ContextualMenuProperties,
+    &TimerProperties,       &WindowProperties,       &ReversiCanvasProperties,
+    &TextCanvasProperties,  &AllEditfieldProperties, &EditCMenuProperties,
+    &WindowTimerProperties, &MainWindowProperties,
 };
 
 // The alternative of PropertyValue that a property of this type decodes to.

@@ -14,9 +14,7 @@
 
 namespace {
 
-bool Playable(Integer cell) {
-  return cell >= 11 && cell <= 88 && cell % 10 >= 1 && cell % 10 <= 8;
-}
+bool Playable(Integer cell) { return cell >= 11 && cell <= 88 && cell % 10 >= 1 && cell % 10 <= 8; }
 
 void CheckName(std::string_view name) {
   const Integer cell = KifuHenkan(name);

@@ -69,12 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (valid) {
     FUZZ_CHECK(decoded == bytes);
   }
-  // Whichever way the bytes are read, a line end byte stays one: no CP932 character and no
-  // repaired sequence swallows or makes one.
-  FUZZ_CHECK(std::count(decoded.begin(), decoded.end(), '\n') ==
-             std::count(bytes.begin(), bytes.end(), '\n'));
-  FUZZ_CHECK(std::count(decoded.begin(), decoded.end(), '\r') ==
-             std::count(bytes.begin(), bytes.end(), '\r'));
+  // Whichever way the bytes are read, a line end or a NUL byte stays one: no CP932 character
+  // and no repaired sequence swallows or makes one.
+  for (const char kept : {'\n', '\r', '\0'}) {
+    FUZZ_CHECK(std::count(decoded.begin(), decoded.end(), kept) ==
+               std::count(bytes.begin(), bytes.end(), kept));
+  }
+  // At worst every byte becomes a three-byte U+FFFD.
+  FUZZ_CHECK(decoded.size() <= 3 * size);
   // Decoded text decodes to itself, unless it begins with a mark of its own to drop.
   if (!std::string_view(decoded).starts_with(kByteOrderMark)) {
     FUZZ_CHECK(DecodeTextToUtf8(decoded) == decoded);

@@ -8,7 +8,7 @@
 #   FUZZ_SECONDS=10 scripts/run-fuzzers.sh       (seconds per target, default 60)
 #   FUZZ_TARGETS="kifu_line_fuzzer" ...          (only these targets)
 #
-# A finding's input is kept in <build-folder>/fuzz-findings/; replay it with
+# A finding's input is kept in <build-folder>/fuzz-findings/ until the next run; replay it with
 #   <build-folder>/bin/<target> <input>
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -28,7 +28,9 @@ fi
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# The inputs of this run's findings; those of an earlier run are cleared.
 findings="$build/fuzz-findings"
+rm -rf "$findings"
 mkdir -p "$findings"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
@@ -58,6 +60,7 @@ for target in "${targets[@]}"; do
   if [ "$status" -ne 0 ] || [ -z "$runs" ]; then
     failed=1
     echo "FAIL  $target (exit status $status)"
+    grep -m 3 -E 'law broken|ERROR:|SUMMARY:' "$scratch/$target.log" || true
     echo "----- last lines of $target's log:"
     tail -n 60 "$scratch/$target.log"
     echo "-----"

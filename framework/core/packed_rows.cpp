@@ -5,8 +5,9 @@
 
 namespace {
 
-// Large enough that a chunk holds thousands of records, small enough that the last chunk's
-// unused room stays a small part of a large store.
+// Chunks grow from a size that suits a few records to one that holds thousands, small
+// enough that the last chunk's unused room stays a small part of a large store.
+constexpr std::size_t kFirstChunkBytes = std::size_t{16} << 10;
 constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
 
 std::uint32_t lengthAt(const char* at) {
@@ -26,7 +27,9 @@ void PackedRows::setColumns(int columns) {
 
 PackedRows::Place PackedRows::reserveTail(std::size_t bytes) {
   if (chunks_.empty() || chunks_.back().size + bytes > chunks_.back().bytes.capacity()) {
-    chunks_.push_back(Chunk{LargeBuffer(std::max(kChunkBytes, bytes)), 0});
+    const std::size_t next =
+        chunks_.empty() ? kFirstChunkBytes : std::min(kChunkBytes, chunks_.back().bytes.capacity() * 2);
+    chunks_.push_back(Chunk{LargeBuffer(std::max(next, bytes)), 0});
   }
   return Place{static_cast<std::uint32_t>(chunks_.size() - 1), static_cast<std::uint32_t>(chunks_.back().size)};
 }

@@ -9,7 +9,7 @@
 #include <QAbstractItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeView>
+#include <QAbstractItemView>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -403,7 +403,7 @@ class BadInputTest : public RecordsTest {
     bool fired = false;
     QTimer::singleShot(0, [&fired] { fired = true; });
     EXPECT_TRUE(seams::RunEventLoopUntil([&fired] { return fired; }, 5000)) << "the event loop did not answer";
-    const auto* view = static_cast<const QTreeView*>(list().widget());
+    const auto* view = static_cast<const QAbstractItemView*>(list().widget());
     EXPECT_EQ(view->model()->rowCount(), list().ListCount());
   }
 

@@ -1,0 +1,105 @@
+// The record store, driven by a sequence of operations read from the input (rows added empty
+// or as records, cells rewritten anywhere, the store cleared, cells read) beside a plain model
+// of rows of five strings: after every operation the store must read as the model does. The
+// rows are packed into shared chunks and a rewritten row moves to the end, so a long or
+// repeated rewrite is where a row could lose or borrow another's bytes.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/fuzz_check.h"
+#include "records/core/kifu_store.h"
+
+namespace {
+
+using Row = std::array<std::string, KifuStore::kColumns>;
+
+// Rows and columns near the store's bounds, and now and then any Integer.
+Integer PickIndex(FuzzedDataProvider& provider, Integer ubound) {
+  if (provider.ConsumeIntegralInRange<int>(0, 15) == 0) return provider.ConsumeIntegral<Integer>();
+  return provider.ConsumeIntegralInRange<Integer>(-1, ubound + 1);
+}
+
+std::string_view ModelCell(const std::vector<Row>& model, Integer row, Integer column) {
+  if (row < 0 || row >= static_cast<Integer>(model.size())) return {};
+  if (column < 0 || column >= KifuStore::kColumns) return {};
+  return model[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void SetModelCell(std::vector<Row>& model, Integer row, Integer column, const std::string& text) {
+  if (row < 0 || row >= static_cast<Integer>(model.size())) return;
+  if (column < 0 || column >= KifuStore::kColumns) return;
+  model[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+}
+
+void CheckAll(const KifuStore& store, const std::vector<Row>& model) {
+  FUZZ_CHECK(store.Ubound() == static_cast<Integer>(model.size()) - 1);
+  for (Integer row = -1; row <= store.Ubound() + 1; ++row) {
+    for (Integer column = -1; column <= KifuStore::kColumns; ++column) {
+      FUZZ_CHECK(store.Cell(row, column) == ModelCell(model, row, column));
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider provider(data, size);
+  KifuStore store;
+  std::vector<Row> model;
+  // Bounds the work of one input: each operation may copy a row, each check reads them all.
+  for (int step = 0; step < 256 && provider.remaining_bytes() > 0; ++step) {
+    switch (provider.ConsumeIntegralInRange<int>(0, 15)) {
+      case 0:
+      case 1:
+        store.AddRow();
+        model.emplace_back();
+        break;
+      case 2:
+      case 3:
+      case 4: {
+        const std::string date = provider.ConsumeRandomLengthString(16);
+        const std::string time = provider.ConsumeRandomLengthString(16);
+        const std::string black = provider.ConsumeRandomLengthString(32);
+        const std::string white = provider.ConsumeRandomLengthString(32);
+        const std::string moves = provider.ConsumeRandomLengthString(256);
+        store.AddRecordRow(date, time, black, white, moves);
+        model.push_back({date + " " + time, black, white, moves, ""});
+        break;
+      }
+      case 5:
+        store.Clear();
+        model.clear();
+        break;
+      case 6: {
+        // A cell grown by far, repeatedly: rows moved to the end fill chunk after chunk.
+        const Integer row = PickIndex(provider, store.Ubound());
+        const Integer column = PickIndex(provider, KifuStore::kColumns - 1);
+        const std::string text(provider.ConsumeIntegralInRange<std::size_t>(0, 1 << 14),
+                               static_cast<char>('a' + step % 26));
+        store.SetCell(row, column, text);
+        SetModelCell(model, row, column, text);
+        break;
+      }
+      default: {
+        const Integer row = PickIndex(provider, store.Ubound());
+        const Integer column = PickIndex(provider, KifuStore::kColumns - 1);
+        const std::string text = provider.ConsumeRandomLengthString(64);
+        store.SetCell(row, column, text);
+        SetModelCell(model, row, column, text);
+        break;
+      }
+    }
+    const Integer row = PickIndex(provider, store.Ubound());
+    const Integer column = PickIndex(provider, KifuStore::kColumns - 1);
+    FUZZ_CHECK(store.Cell(row, column) == ModelCell(model, row, column));
+  }
+  CheckAll(store, model);
+  return 0;
+}
