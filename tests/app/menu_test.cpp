@@ -34,11 +34,7 @@ class MenuBarTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    QMainWindow* qt = window().mainWindow();
-    qt->show();
-    qt->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(qt));
-    QGuiApplication::clipboard()->clear();
+    activateWindowWithEmptyClipboard();
   }
   void TearDown() override {
     // The shutdown with a focused field is a test of its own (QuitWithTheFieldFocused...).

@@ -31,11 +31,7 @@ class EditSupportTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    QMainWindow* qt = window().mainWindow();
-    qt->show();
-    qt->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(qt));
-    QGuiApplication::clipboard()->clear();
+    activateWindowWithEmptyClipboard();
     // The menu records what it offers and picks the row the test names.
     seams::SetContextMenuChooser([this](const Rows& rows) -> std::optional<std::string> {
       offered_.push_back(rows);

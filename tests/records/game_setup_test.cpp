@@ -19,8 +19,6 @@
 
 namespace {
 
-const BoardRows kStart = {"........", "........", "........", "...WB...",
-                          "...BW...", "........", "........", "........"};
 
 class GameSetupTest : public RecordsTest {
  protected:
@@ -52,7 +50,7 @@ TEST_F(GameSetupTest, StartUpOpensManualEntryAtTheStartPosition) {
   EXPECT_EQ(window().p_KifuPositions.KifuData(0), -1);
   EXPECT_EQ(window().p_KifuPositions.PlayerColorUbound(), -1);
   EXPECT_EQ(window().p_Position, 0);
-  EXPECT_EQ(board(), kStart);
+  EXPECT_EQ(board(), kStartPosition);
 }
 
 struct NamesCase {
@@ -96,7 +94,7 @@ TEST_F(GameSetupTest, TheChosenRowIsTheRecordSetUp) {
   EXPECT_EQ(window().p_KifuPositions.KifuDataUbound(), 2);
   EXPECT_EQ(window().p_KifuPositions.KifuData(1), KifuHenkan("e6"));
   EXPECT_EQ(window().p_Position, 0);
-  EXPECT_EQ(board(), kStart);
+  EXPECT_EQ(board(), kStartPosition);
   EXPECT_TRUE(markedCells().empty());
 }
 
@@ -135,7 +133,7 @@ TEST_F(GameSetupTest, TypedTextIsReplayedWhenItBeginsWithAFirstMove) {
     EXPECT_EQ(blackName(), "Black");
     EXPECT_EQ(whiteName(), "White");
     EXPECT_EQ(window().p_Position, 0);
-    EXPECT_EQ(board(), kStart);
+    EXPECT_EQ(board(), kStartPosition);
   }
 }
 
@@ -146,7 +144,7 @@ TEST_F(GameSetupTest, WithNeitherARowNorTextAnEmptyManualRecordStarts) {
   EXPECT_EQ(window().p_Mode, 1);
   EXPECT_EQ(window().p_KifuPositions.KifuDataUbound(), 0);
   EXPECT_EQ(window().p_Position, 0);
-  EXPECT_EQ(board(), kStart);
+  EXPECT_EQ(board(), kStartPosition);
 }
 
 TEST_F(GameSetupTest, TextThatIsNoRecordLeavesNoPositionsUntilTheFirstMove) {

@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr std::string_view kCapitalRecord =
-    "D3C5F6F5F4C3C4D2E2B4D1F3B5E3F2F1A4D6E6E7F7B6E8C6B3A5D7A3E1A6G1A2C2C7B8D8C8G8G6H6G5H5"
-    "G4H4H3G7H8F8H7A8A7B7A1B2G3G2H2H1C1B1";
-
-const BoardRows kStart = {"........", "........", "........", "...WB...",
-                          "...BW...", "........", "........", "........"};
 const BoardRows kEmpty = {"........", "........", "........", "........",
                           "........", "........", "........", "........"};
 
@@ -77,7 +71,7 @@ TEST_F(RecordPositionsTest, EveryPairGivesOnePosition) {
     EXPECT_EQ(playerColors(), c.playerColors);
     EXPECT_EQ(window().p_KifuPositions.BanmenUbound(), window().p_KifuPositions.KifuDataUbound());
     EXPECT_EQ(allZeroRows(), c.allZeroRows);
-    EXPECT_EQ(position(0), kStart);
+    EXPECT_EQ(position(0), kStartPosition);
   }
 }
 
@@ -120,7 +114,7 @@ TEST_F(RecordPositionsTest, BoardSetShowsAPositionAndMarksItsMove) {
   EXPECT_EQ(markedCells(), (std::vector<Integer>{64}));
 
   window().MP_BoardSet(0);
-  EXPECT_EQ(board(), kStart);
+  EXPECT_EQ(board(), kStartPosition);
   EXPECT_TRUE(markedCells().empty());
 }
 

@@ -19,6 +19,15 @@ class Timer;
 
 using BoardRows = std::array<std::string, 8>;
 
+inline const BoardRows kStartPosition = {"........", "........", "........", "...WB...",
+                                         "...BW...", "........", "........", "........"};
+
+// A game written in capitals whose white side moves twice running (black passes) and which
+// fills the board 32-32.
+inline constexpr std::string_view kCapitalRecord =
+    "D3C5F6F5F4C3C4D2E2B4D1F3B5E3F2F1A4D6E6E7F7B6E8C6B3A5D7A3E1A6G1A2C2C7B8D8C8G8G6H6G5H5"
+    "G4H4H3G7H8F8H7A8A7B7A1B2G3G2H2H1C1B1";
+
 class RecordsTest : public ProgramTest {
  protected:
   Listbox& list();

@@ -16,12 +16,6 @@
 
 namespace {
 
-constexpr std::string_view kCapitalRecord =
-    "D3C5F6F5F4C3C4D2E2B4D1F3B5E3F2F1A4D6E6E7F7B6E8C6B3A5D7A3E1A6G1A2C2C7B8D8C8G8G6H6G5H5"
-    "G4H4H3G7H8F8H7A8A7B7A1B2G3G2H2H1C1B1";
-
-const BoardRows kStart = {"........", "........", "........", "...WB...",
-                          "...BW...", "........", "........", "........"};
 
 constexpr Integer kFlip = 170;
 constexpr Integer kGameEnd = 168;
@@ -68,7 +62,7 @@ TEST_F(ReplayTest, StepsShowEachPositionWithItsMessage) {
 
   push("PushButton1");
   EXPECT_EQ(window().p_Position, 0);
-  EXPECT_EQ(board(), kStart);
+  EXPECT_EQ(board(), kStartPosition);
   EXPECT_TRUE(markedCells().empty());
   EXPECT_EQ(messageLine(), "Blackの番です");
   EXPECT_EQ(window().p_Reversi->p_PlayerColor, 2);
@@ -102,13 +96,13 @@ TEST_F(ReplayTest, StepsStopAtSixtyOneInALongerRecord) {
   EXPECT_EQ(window().p_Position, 65);
   push("PushButton1");
   EXPECT_EQ(window().p_Position, 0);
-  EXPECT_EQ(board(), kStart);
+  EXPECT_EQ(board(), kStartPosition);
 }
 
 TEST_F(ReplayTest, TheManualRecordOfAStartHasOnePosition) {
   seams::ClearRecords();
   push("PushButton1");
-  EXPECT_EQ(board(), kStart);
+  EXPECT_EQ(board(), kStartPosition);
   EXPECT_EQ(messageLine(), "Blackの番です");
   push("PushButton2");
   push("PushButton4");

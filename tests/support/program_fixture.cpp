@@ -1,5 +1,10 @@
 #include "support/program_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QTest>
+
 #include "app/app.h"
 #include "framework/testing.h"
 #include "mainwindow/main_window.h"
@@ -12,3 +17,11 @@ void ProgramTest::SetUp() {
 void ProgramTest::TearDown() { seams::DestroyAllWindows(); }
 
 MainWindow& ProgramTest::window() { return MainWindow::Instance(); }
+
+void ProgramTest::activateWindowWithEmptyClipboard() {
+  QMainWindow* qt = window().mainWindow();
+  qt->show();
+  qt->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(qt));
+  QGuiApplication::clipboard()->clear();
+}

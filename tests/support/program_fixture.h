@@ -14,4 +14,7 @@ class ProgramTest : public ::testing::Test {
 
   // The program's one main window, built by SetUp.
   MainWindow& window();
+  // Shows the window, makes it the active one (for keyboard shortcuts and the focus) and
+  // empties the clipboard.
+  void activateWindowWithEmptyClipboard();
 };
