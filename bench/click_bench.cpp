@@ -88,7 +88,8 @@ void BM_LastClickOfAFullGame(benchmark::State& state) {
   }
   if (window.p_Reversi->MP_ColorCount(1) != 32) state.SkipWithError("the game did not end 32-32");
 }
-BENCHMARK(BM_LastClickOfAFullGame)->Unit(benchmark::kMicrosecond);
+// Each iteration first plays 59 moves untimed; a fixed count keeps the run short.
+BENCHMARK(BM_LastClickOfAFullGame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // The composition of the background with its 64 squares, shadows and last-move dot, drawn on
 // the canvas's own surface as at every paint.

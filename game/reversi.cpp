@@ -147,12 +147,15 @@ void reversi::MP_TurnEnd() {
 }
 
 void reversi::MP_NextTurn() {
+  // The colour goes to the side whose turn it is even when the board is full: replay may
+  // show another position afterwards, and a click there must not let the side that just
+  // moved move again.
+  const Integer colour = p_TurnCount % 2 == 0 ? 2 : 1;
+  for (Integer i = 0; i < kCellCount; ++i) Cell(i).PlayPieceColor = colour;
   if (MP_GameEndCheck()) {
     MP_GameEndMassage();
     return;
   }
-  const Integer colour = p_TurnCount % 2 == 0 ? 2 : 1;
-  for (Integer i = 0; i < kCellCount; ++i) Cell(i).PlayPieceColor = colour;
   // A colour left here by a replay step describes the position replay showed, not this
   // turn: the turn message must name the side that is to move now.
   p_PlayerColor = -1;
@@ -166,6 +169,10 @@ void reversi::MP_NextTurn() {
       MP_GameEndMassage();
       return;
     }
+    // Until the pass has ended the turn, the passing side's clicks are refused too: replay
+    // may meanwhile show a position where it could move, and a move then would be followed
+    // by the pass, ending the other side's turn unplayed.
+    for (Integer i = 0; i < kCellCount; ++i) Cell(i).WaitCheck = true;
     TimerNamed("TurnSkipTimer").SetMode(1);
   } else {
     p_TurnSkip = 0;

@@ -77,8 +77,18 @@ void MainWindow::TurnSkipTimer_Action() {
 }
 
 void MainWindow::NextTurnTimer_Action() {
+  MainWindow& window = MainWindow::Instance();
   OpenClickGate();
-  MainWindow::Instance().p_Reversi->MP_NextTurn();
+  // In manual entry the game's own board is the record's last position. While replay shows
+  // an earlier one, the next turn is judged on the last position all the same: a pass or the
+  // end of the game decided on the position on show would not be the game's. The position
+  // on show is put back before anything is painted.
+  const Integer last = window.p_KifuPositions.KifuDataUbound();
+  const Integer shown = window.p_Position;
+  const bool earlierOnShow = window.p_Mode == 1 && shown >= 0 && shown < last;
+  if (earlierOnShow) window.MP_BoardSet(last);
+  window.p_Reversi->MP_NextTurn();
+  if (earlierOnShow) window.MP_BoardSet(shown);
 }
 
 void MainWindow::CheckBox1_Action(CheckBox& sender) {

@@ -1,14 +1,19 @@
 // A long random session on the real window: clicks on any cell, the step buttons, "棋譜セット",
-// list double-clicks, typing, drops, the Sound box, interval changes and timers firing, in a
-// seeded random mix. After every action the program's invariants must hold: the board holds
-// only pieces where pieces may be, the list shows the record store row for row, the position
-// on show is one that replay allows, and no side moves twice in a row without a pass.
+// list double-clicks, typing, drops, the open dialog, the Sound box, interval changes and
+// timers firing, in a seeded random mix. After every action the program's invariants must
+// hold: every playable cell holds 0, 1 or 2 and no border cell a piece; the list shows the
+// record store row for row, and the store keeps every record it held, followed by exactly
+// what the action validly added; the position on show is one that replay allows; no side
+// moves twice in a row without a pass, and a move or a pass is always the turn of the side
+// that makes it; in manual entry the record's newest position is the board after each move,
+// and the game on it never waits for a side that has no square.
 //
 // VANTORELLE_RANDOM_SEED chooses the seed (printed at the start, so that a failure can be
 // replayed) and VANTORELLE_RANDOM_ACTIONS the number of actions (100000 unless set; a
-// sanitized build sets fewer). The turn timers are fired by the session itself, as their
-// firing would run them; the event loop also runs briefly now and then, and a timer it fires
-// depends on the clock, so a replay is faithful as long as those stay rare.
+// sanitized pass may set fewer). The session fires the turn timers and the replay timer
+// itself, as their firing would run them; it also lets the event loop run for a moment now
+// and then, and what fires there depends on the clock, so a replay is faithful as long as
+// such firings stay rare.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +24,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -65,7 +71,7 @@ long ActionsFromEnvironment() {
 
 constexpr bool IsPlayable(Integer i) { return i >= 11 && i <= 88 && i % 10 >= 1 && i % 10 <= 8; }
 constexpr Integer kSteps[8] = {-10, -9, 1, 11, 10, 9, -1, -11};
-constexpr Integer kOther(Integer colour) { return colour == 2 ? 1 : 2; }
+constexpr Integer OtherColour(Integer colour) { return colour == 2 ? 1 : 2; }
 // The side whose turn a turn count names: black after an even number of turn ends.
 constexpr Integer ColourOfTurn(Integer turnCount) { return turnCount % 2 == 0 ? 2 : 1; }
 
@@ -107,7 +113,7 @@ std::string RandomGame(std::mt19937_64& rng) {
     std::string name = KifuNoHenkan(move);
     if (rng() % 4 == 0) name[0] = static_cast<char>(name[0] - 'a' + 'A');
     moves += name;
-    if (engine.MP_Action(move, colour) == 0) colour = kOther(colour);
+    if (engine.MP_Action(move, colour) == 0) colour = OtherColour(colour);
   }
   return moves;
 }
@@ -205,7 +211,7 @@ class RandomSessionTest : public RecordsTest {
       for (Integer step : kSteps) {
         Integer at = i + step;
         int run = 0;
-        while (IsPlayable(at) && cellAt(at).PieceCheck == kOther(colour)) {
+        while (IsPlayable(at) && cellAt(at).PieceCheck == OtherColour(colour)) {
           at += step;
           ++run;
         }
@@ -218,9 +224,9 @@ class RandomSessionTest : public RecordsTest {
     return legal;
   }
 
-  void clickCell(std::mt19937_64& rng, std::string& what) {
+  void clickCell(std::mt19937_64& rng, unsigned legalClicks, std::string& what) {
     Integer target = static_cast<Integer>(rng() % 100);
-    if (rng() % 3 != 0) {
+    if (rng() % 100 < legalClicks) {
       const std::vector<Integer> legal = legalSquares(cellAt(55).PlayPieceColor);
       if (!legal.empty()) target = legal[rng() % legal.size()];
     }
@@ -378,6 +384,16 @@ class RandomSessionTest : public RecordsTest {
       why << "the manual record of " << w.p_SyudouData.size() << " bytes has " << last << " positions";
       return why.str();
     }
+    // Manual entry on the game's own position never leaves the game stuck: when no turn step
+    // is pending, the side to move has a square, or neither side has one.
+    if (w.p_Mode == 1 && (last < 0 || w.p_Position == last) && !timer("NextTurnTimer").isRunning() &&
+        !timer("TurnSkipTimer").isRunning()) {
+      const Integer colour = cellAt(55).PlayPieceColor;
+      if (legalSquares(colour).empty() && !legalSquares(OtherColour(colour)).empty()) {
+        why << (colour == 2 ? "black" : "white") << " is to move without a square, and no pass is coming";
+        return why.str();
+      }
+    }
     // Automatic replay.
     Timer& play = timer("PlayTimer");
     const bool running = play.Mode() == 2 && play.isRunning();
@@ -411,6 +427,7 @@ class RandomSessionTest : public RecordsTest {
     passes_ += ends;
     if (!moved) return std::nullopt;
     ++moves_;
+    if (legalSquares(1).empty() && legalSquares(2).empty()) ++movesEndingAGame_;
     const Integer mover = cellAt(clicked_).PieceCheck;
     if (lastMover_ == mover && !passSinceLastMove_) {
       return std::string(mover == 2 ? "black" : "white") + " moved twice in a row without a pass (on cell " +
@@ -422,6 +439,20 @@ class RandomSessionTest : public RecordsTest {
     }
     lastMover_ = mover;
     passSinceLastMove_ = false;
+    // Manual entry records the move after the last one, and the board only takes clicks
+    // while that last position is on show: the record's newest position is then the board.
+    const MainWindow& w = window();
+    if (w.p_Mode == 1) {
+      ++recordedMoves_;
+      const KifuPositions::Board& recorded = w.p_KifuPositions.BanmenRow(w.p_Position);
+      for (Integer i = 0; i < 100; ++i) {
+        if (IsPlayable(i) && recorded[static_cast<std::size_t>(i)] != cellAt(i).PieceCheck) {
+          return "the manual record's position " + std::to_string(w.p_Position) + " (\"" +
+                 w.p_SyudouData.substr(w.p_SyudouData.size() - 2) + "\") is not the board after the move on cell " +
+                 std::to_string(clicked_) + (recorded[0] == 0 ? ": the record takes the move for illegal" : "");
+        }
+      }
+    }
     return std::nullopt;
   }
 
@@ -440,6 +471,8 @@ class RandomSessionTest : public RecordsTest {
   Integer lastMover_ = 0;
   bool passSinceLastMove_ = false;
   long moves_ = 0;
+  long movesEndingAGame_ = 0;
+  long recordedMoves_ = 0;
   long passes_ = 0;
 };
 
@@ -459,25 +492,37 @@ enum class Action {
   RunEventLoop,
 };
 
-struct Weighted {
-  Action action;
-  int weight;
+// The session moves through stretches of a few hundred actions, each with a mix of its own:
+// long games played out (so that boards fill and sides pass), games entered by hand while
+// stepping back and forth through them, stepping through records while playing, reading and
+// choosing records, and everything at once.
+struct Mix {
+  const char* name;
+  // Weights in the order of Action.
+  std::array<int, 13> weights;
+  // How many clicks in a hundred go to a legal square, when there is one.
+  unsigned legalClicks;
+  // How many set-ups in a hundred clear the input field and the list's selection first, and
+  // so start manual entry.
+  unsigned manualSetUps;
 };
 
-constexpr Weighted kMix[] = {
-    {Action::ClickCell, 34}, {Action::StepButton, 16}, {Action::SetUp, 3},       {Action::ListDoubleClick, 3},
-    {Action::Type, 4},       {Action::Clear, 1},       {Action::Drop, 3},        {Action::OpenDialog, 1},
-    {Action::ClearList, 1},  {Action::SoundBox, 2},    {Action::Interval, 2},    {Action::FireTimer, 28},
-    {Action::RunEventLoop, 2},
+constexpr Mix kMixes[] = {
+    //            Click Step SetUp DblClk Type Clear Drop Dialog ClrList Sound Interval Fire Loop
+    {"playing",   {{45,   2,   2,    0,     0,   0,    0,   0,     0,      1,    0,       50,  2}}, 95, 50},
+    {"manual",    {{40,  15,   2,    0,     0,   0,    0,   0,     0,      1,    0,       40,  2}}, 90, 90},
+    {"replaying", {{25,  35,   1,    1,     1,   0,    1,   0,     0,      1,    4,       30,  1}}, 60, 10},
+    {"records",   {{10,   5,  10,   12,    15,   4,   15,   5,     2,      1,    1,       20,  1}}, 60, 10},
+    {"mixed",     {{34,  16,   3,    3,     4,   1,    3,   1,     1,      2,    2,       28,  2}}, 70, 20},
 };
 
-Action DrawAction(std::mt19937_64& rng) {
+Action DrawAction(const Mix& mix, std::mt19937_64& rng) {
   int total = 0;
-  for (const Weighted& w : kMix) total += w.weight;
+  for (int w : mix.weights) total += w;
   int pick = static_cast<int>(rng() % static_cast<unsigned>(total));
-  for (const Weighted& w : kMix) {
-    if (pick < w.weight) return w.action;
-    pick -= w.weight;
+  for (std::size_t a = 0; a < mix.weights.size(); ++a) {
+    if (pick < mix.weights[a]) return static_cast<Action>(a);
+    pick -= mix.weights[a];
   }
   return Action::FireTimer;
 }
@@ -498,10 +543,18 @@ TEST_F(RandomSessionTest, InvariantsHoldThroughARandomSession) {
   std::deque<std::string> recent;
   long games = 0;
   long ticks = 0;
+  const Mix* mix = &kMixes[0];
+  long stretchEnds = 0;
   for (long n = 1; n <= actions; ++n) {
-    const Action action = DrawAction(rng);
+    if (n > stretchEnds) {
+      mix = &kMixes[rng() % std::size(kMixes)];
+      stretchEnds = n + 100 + static_cast<long>(rng() % 900);
+      recent.push_back("(" + std::string(mix->name) + " until action " + std::to_string(stretchEnds) + ")");
+    }
+    const Action action = DrawAction(*mix, rng);
     const Integer turnsBefore = window().p_Reversi->p_TurnCount;
     const Integer positionBefore = window().p_Position;
+    bool forwardStep = false;
     std::string what;
     bool wasClick = false;
     Integer clickedPieceBefore = 0;
@@ -513,19 +566,25 @@ TEST_F(RandomSessionTest, InvariantsHoldThroughARandomSession) {
         wasClick = true;
         std::array<Integer, 100> before{};
         for (Integer i = 0; i < 100; ++i) before[static_cast<std::size_t>(i)] = cellAt(i).PieceCheck;
-        clickCell(rng, what);
+        clickCell(rng, mix->legalClicks, what);
         clickedPieceBefore = before[static_cast<std::size_t>(clicked_)];
         break;
       }
       case Action::StepButton: {
         static const char* steps[] = {"PushButton1", "PushButton2", "PushButton3", "PushButton4", "PushButton5"};
         const char* name = steps[rng() % 5];
+        forwardStep = name == std::string_view("PushButton4");
         what = std::string("step button ") + name;
         pressButton(name, rng);
         break;
       }
       case Action::SetUp:
         what = "棋譜セット";
+        if (rng() % 100 < mix->manualSetUps) {
+          inputField().SetText("");
+          list().SetListIndex(-1);
+          what += " with nothing chosen";
+        }
         pressButton("PushButton6", rng);
         break;
       case Action::ListDoubleClick: {
@@ -638,15 +697,25 @@ TEST_F(RandomSessionTest, InvariantsHoldThroughARandomSession) {
       const Integer expectedMode = records.SelCount() == 1 ? 0 : BeginsWithFirstMove(inputField().Text()) ? 0 : 1;
       if (w.p_Mode != expectedMode) ADD_FAILURE() << "a set-up chose mode " << w.p_Mode;
     }
-    if (action == Action::StepButton && what.ends_with("PushButton4") && window().p_Position != positionBefore &&
+    if (forwardStep && window().p_Position != positionBefore &&
         (positionBefore > 60 || window().p_Position != positionBefore + 1)) {
       ADD_FAILURE() << "\">>\" went from " << positionBefore << " to " << window().p_Position;
     }
 
-    std::optional<std::string> broken = brokenTurnOrder(turnsBefore, wasClick, clickedPieceBefore);
+    // A set-up starts the count afresh; every other action only adds turn ends.
+    std::optional<std::string> broken;
+    if (action != Action::SetUp && action != Action::ListDoubleClick) {
+      broken = brokenTurnOrder(turnsBefore, wasClick, clickedPieceBefore);
+    }
     if (!broken) broken = brokenInvariant();
-    recent.push_back("#" + std::to_string(n) + " " + what);
-    if (recent.size() > 25) recent.pop_front();
+    recent.push_back("#" + std::to_string(n) + " " + what + " -> turn " +
+                     std::to_string(window().p_Reversi->p_TurnCount) + ", " +
+                     (cellAt(55).PlayPieceColor == 2 ? "black" : "white") + " to move, position " +
+                     std::to_string(window().p_Position) + " of " +
+                     std::to_string(window().p_KifuPositions.KifuDataUbound()) +
+                     (timer("NextTurnTimer").isRunning() ? ", next turn pending" : "") +
+                     (timer("TurnSkipTimer").isRunning() ? ", pass pending" : ""));
+    if (recent.size() > 40) recent.pop_front();
     if (broken || HasFailure()) {
       std::string trail;
       for (const std::string& line : recent) trail += "\n  " + line;
@@ -662,9 +731,89 @@ TEST_F(RandomSessionTest, InvariantsHoldThroughARandomSession) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("random session: %ld actions in %.1f s; %ld games set up, %ld moves, %ld passes, %ld replay ticks\n",
-              actions, seconds, games, moves_, passes_, ticks);
+  std::printf(
+      "random session: %ld actions in %.1f s; %ld games set up, %ld moves (%ld recorded by manual entry, %ld "
+      "leaving neither side a move), %ld passes, %ld replay ticks\n",
+      actions, seconds, games, moves_, recordedMoves_, movesEndingAGame_, passes_, ticks);
   EXPECT_GT(moves_, actions / 20) << "the session hardly played: its mix no longer reaches the board";
+}
+
+// Faults the session found, each replayed in the fewest steps that show it.
+class SessionFaultTest : public RecordsTest {
+ protected:
+  // A click through the framework's mouse events, without waiting for the next turn.
+  void clickOnly(std::string_view square) {
+    QTest::mouseClick(cell(KifuHenkan(square)).widget(), Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
+  }
+  Integer turnCount() { return window().p_Reversi->p_TurnCount; }
+};
+
+// Fault mended: the end of a game on a full board left the colour to move with the side that
+// had just moved. Replay fills the board with a record's last position; stepping back after
+// the end then let that side move again.
+TEST_F(SessionFaultTest, AfterAGameEndsOnAFullBoardTheOtherSideIsToMove) {
+  readLines({"2010\t1:00\tB\tW\tF5D6C3D3C4F4F6F3E6E7D7G6F8F7H6C5C6D8E3B6G4B4B5H3H4E2D2G3F1F2G5E8C8C7A3E1D1C1B1C2A6G2B8"
+             "A5G8H5H1A7B2G1A4B7H2A2A8A1B3H7G7H8"});
+  setRow(0);
+  clickOnly("f5");  // black's move on the start position
+  ASSERT_EQ(turnCount(), 1);
+  push("PushButton5");  // the full board of the record's end, before the next turn begins
+  ASSERT_TRUE(waitForTurnCycle());
+  push("PushButton1");  // the start position again
+
+  for (Integer i = 0; i < 100; ++i) ASSERT_EQ(cell(i).PlayPieceColor, 1) << "cell " << i;
+  clickOnly("d3");  // legal for black only
+  EXPECT_EQ(cell(KifuHenkan("d3")).PieceCheck, 0) << "black moved twice in a row";
+  EXPECT_EQ(turnCount(), 1);
+  clickOnly("e3");  // legal for white
+  EXPECT_EQ(cell(KifuHenkan("e3")).PieceCheck, 1);
+  EXPECT_EQ(turnCount(), 2);
+}
+
+// Fault mended: while a pass waited to end its turn, the passing side could move on a
+// position that replay showed meanwhile; the pass then ended the other side's turn unplayed,
+// and the same side moved again.
+TEST_F(SessionFaultTest, APendingPassRefusesClicksUntilItHasEndedTheTurn) {
+  readLines({"2010\t1:00\tB\tW\tf5f5c3"});  // its last position holds no white piece
+  setRow(0);
+  clickOnly("f5");
+  push("PushButton5");
+  ASSERT_TRUE(seams::RunEventLoopUntil([this] { return timer("TurnSkipTimer").isRunning(); }, 2000))
+      << "white did not pass on a board without white pieces";
+  push("PushButton1");  // the start position, where white could move
+
+  clickOnly("e3");
+  EXPECT_EQ(cell(KifuHenkan("e3")).PieceCheck, 0) << "white moved during its own pass";
+  EXPECT_EQ(turnCount(), 1);
+  ASSERT_TRUE(waitForTurnCycle());
+  EXPECT_EQ(turnCount(), 2);
+  for (Integer i = 0; i < 100; ++i) ASSERT_EQ(cell(i).PlayPieceColor, 2) << "cell " << i;
+}
+
+// Fault mended: in manual entry the next turn was judged on whatever position replay showed.
+// Stepping back within the moments after a move let a side be passed on an earlier board
+// where it had no move, though it had one on the game's; the other side was then to move on
+// the last position, and its click was recorded as the wrong side's move.
+TEST_F(SessionFaultTest, ManualEntryJudgesTheNextTurnOnTheGamesOwnBoard) {
+  // After white's c1 black has no move and passes; after white's e3 black has moves again.
+  for (const char* move : {"d3", "c3", "b3", "d6", "e6", "b2", "d7", "a3", "a1", "c1"}) {
+    ASSERT_NO_FATAL_FAILURE(play(move));
+  }
+  ASSERT_EQ(turnCount(), 11) << "ten moves and black's pass";
+  clickOnly("e3");
+  push("PushButton2");  // the position after c1, before the next turn begins
+  ASSERT_TRUE(waitForTurnCycle());
+  EXPECT_EQ(turnCount(), 12) << "black was passed on the position on show";
+  for (Integer i = 0; i < 100; ++i) ASSERT_EQ(cell(i).PlayPieceColor, 2) << "cell " << i;
+  EXPECT_EQ(window().p_Position, 10);
+  EXPECT_EQ(board(), position(10)) << "the position on show stays on show";
+
+  push("PushButton4");  // back at the game's own position
+  ASSERT_NO_FATAL_FAILURE(play("d2"));
+  EXPECT_EQ(cell(KifuHenkan("d2")).PieceCheck, 2);
+  EXPECT_EQ(window().p_SyudouData, "d3c3b3d6e6b2d7a3a1c1e3d2");
+  EXPECT_EQ(window().p_Position, 12);
+  EXPECT_EQ(board(), position(12)) << "the record's newest position is the board";
 }
 
 }  // namespace

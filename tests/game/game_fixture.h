@@ -24,7 +24,9 @@ class GameTest : public ProgramTest {
   MainWindow::reversiCanvas1& cell(Integer index);
   Timer& timer(std::string_view name);
 
-  // Starts a new game as its callers do: reset, the sides "Black" and "White", start.
+  // Starts a new game as its callers do: reset, the sides "Black" and "White", start. The
+  // window's manual record is not touched, so a test clicks moves in manual entry mode in one
+  // game only (the one the program opened with, or one right after it).
   void startGame();
   // A new game, then the position of rows (row 1 first, column a first) with colour to move,
   // shown as replay would show it. The turn timers are stopped; nothing else of the turn
