@@ -194,3 +194,24 @@ TEST_F(WindowConstruction, ClosingTheWindowQuitsWithStatusZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lists are applied before any handler is installed: building the window alone (no Open
+// events yet) runs none of them. CheckBox1's list ticks the box, which would reach
+// CheckBox1_Action, and that handler reads the settings, which do not exist yet.
+TEST(WindowBuiltAlone, ApplyingTheListsRunsNoHandler) {
+  global::Pref.reset();
+  seams::ClearRecords();
+  MainWindow& window = MainWindow::Instance();
+  EXPECT_FALSE(window.isOpen());
+  EXPECT_EQ(global::Pref, nullptr);
+  EXPECT_EQ(window.p_Reversi, nullptr);
+  EXPECT_TRUE(ControlByName<CheckBox>(window, "CheckBox1").Value());
+  EXPECT_TRUE(ControlByName<CheckBox>(window, "CheckBox1").hasHandler("Action"));
+  EXPECT_EQ(ControlByName<PopupMenu>(window, "PopupMenu1").ListCount(), 0);
+  EXPECT_TRUE(seams::PlayedSounds().empty());
+  seams::DestroyAllWindows();
+}
+
+}  // namespace
