@@ -2,8 +2,9 @@
 // time from starting each process to its window being shown and painted, and its resident
 // memory once it has come to rest. Both must stay within 1.5 times the bare program's.
 //
-//   startup_main_bench [--runs N] [--verbose]   the driver: starts both as child processes,
-//                                               alternately, and prints medians and ratios
+//   startup_main_bench [--runs N] [--verbose]   the driver: starts the children in turn, N
+//                                               times each (15 unless told), and prints
+//                                               medians, ratios and PASS or FAIL
 //   startup_main_bench --program                the program's own start-up (ProgramMain)
 //   startup_main_bench --minimal                the bare window, in this executable
 //   startup_minimal                             the bare window, built with Qt Widgets only
@@ -11,9 +12,11 @@
 // The driver measures from just before fork() to the moment a child's "painted" line comes
 // through the pipe, so exec, the dynamic loader and static initialisation are counted. A
 // child reports once its first window has had its first paint and the rest of that paint
-// pass has run; then it waits 1.5 s at rest, reports VmRSS and quits. The yardstick the
-// driver starts is startup_minimal when it stands beside this executable, so that it loads
-// no more libraries than such a program would.
+// pass has run; then it waits 1.5 s at rest, reports VmRSS and quits, and a child that does
+// not exit cleanly fails the run. The yardstick is startup_minimal, which loads no more
+// libraries than such a program would; beside it the driver runs the bare window of this
+// executable ("bare+lib"), which tells what the program's libraries cost on their own from
+// what its start-up does. The exit status is 0 for PASS, 1 for FAIL, 2 for a broken run.
 //
 // The children run on the platform QT_QPA_PLATFORM names, offscreen when it is unset. For a
 // real X server:  Xvfb :98 -screen 0 1280x800x24 &  DISPLAY=:98 QT_QPA_PLATFORM=xcb ...
@@ -117,6 +120,9 @@ class FirstPaintWatch : public QObject {
   }
 
  private:
+  // The lines the driver reads: "painted", the milliseconds since main began, the paint
+  // events so far and the process's age by the kernel (in its 10 ms ticks); "rss", VmRSS and
+  // RssAnon in kilobytes.
   void reportPainted() {
     std::printf("painted %.3f %d %.0f\n", MillisecondsSince(g_mainEntered), paints_,
                 MillisecondsSinceProcessStart());
@@ -266,10 +272,12 @@ int RunDriver(int argc, char** argv) {
     minimal = self;
     minimalMode = "--minimal";
   }
-  Side sides[2] = {{"minimal", minimal, minimalMode, {}}, {"program", self, "--program", {}}};
+  std::vector<Side> sides = {{"minimal", minimal, minimalMode, {}}, {"program", self, "--program", {}}};
+  if (!minimalMode) sides.push_back({"bare+lib", self, "--minimal", {}});
+  const std::size_t count = sides.size();
 
-  std::printf("platform %s, %d runs each, alternating\n", std::getenv("QT_QPA_PLATFORM"), runs);
-  // One of each first, unrecorded, so that both find their files in the page cache.
+  std::printf("platform %s, %d runs each, in turn\n", std::getenv("QT_QPA_PLATFORM"), runs);
+  // One of each first, unrecorded, so that every one finds its files in the page cache.
   for (Side& side : sides) {
     if (!RunChild(side.executable, side.mode, verbose).ok) {
       std::printf("FAIL: the %s run did not report a painted window and its memory\n", side.name);
@@ -279,8 +287,8 @@ int RunDriver(int argc, char** argv) {
   std::printf("%-8s %4s %12s %12s %7s %10s %10s\n", "", "run", "painted ms", "in main ms", "paints",
               "VmRSS kB", "RssAnon kB");
   for (int round = 0; round < runs; ++round) {
-    for (int k = 0; k < 2; ++k) {
-      Side& side = sides[(round + k) % 2];
+    for (std::size_t k = 0; k < count; ++k) {
+      Side& side = sides[(static_cast<std::size_t>(round) + k) % count];
       const Run run = RunChild(side.executable, side.mode, verbose);
       if (!run.ok) {
         std::printf("FAIL: the %s run %d did not report a painted window and its memory\n", side.name, round);
@@ -296,7 +304,8 @@ int RunDriver(int argc, char** argv) {
   const double programMs = sides[1].MedianOf([](const Run& r) { return r.paintedMs; });
   const double minimalKb = sides[0].MedianOf([](const Run& r) { return static_cast<double>(r.rssKb); });
   const double programKb = sides[1].MedianOf([](const Run& r) { return static_cast<double>(r.rssKb); });
-  std::printf("\nmedians over %d runs (%s):\n", runs, std::getenv("QT_QPA_PLATFORM"));
+  std::printf("\nmedians over %d runs (%s); bare+lib is the bare window with the program's libraries:\n",
+              runs, std::getenv("QT_QPA_PLATFORM"));
   for (const Side& side : sides) {
     std::printf("  %-8s painted %7.1f ms (in main %6.1f ms)   VmRSS at rest %7.0f kB (anon %6.0f kB)\n",
                 side.name, side.MedianOf([](const Run& r) { return r.paintedMs; }),
