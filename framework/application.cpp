@@ -7,6 +7,7 @@
 #include <random>
 
 #include "framework/framework_state.h"
+#include "framework/qt_text.h"
 #include "framework/window.h"
 
 FrameworkState& State() {
@@ -33,6 +34,9 @@ std::vector<std::string> FileType::extensionList() const {
 
 void RuntimeInit(int& argc, char** argv) {
   if (!QApplication::instance()) State().qtApp = std::make_unique<QApplication>(argc, argv);
+  // The menus and dialogs speak Japanese: their default font is the controls' Japanese one,
+  // so that no Latin default font is loaded only to fall back from it for every character.
+  QApplication::setFont(layoutFont("System", 0, false, false, false));
 }
 
 void RuntimeRegisterAppObject(std::unique_ptr<Application> app) { State().app = std::move(app); }

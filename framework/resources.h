@@ -11,8 +11,9 @@
 
 class Picture;
 
-// A sound, decoded into memory when it is fetched, so that even its first Play starts at
-// once. Without an audio device it plays nothing, silently.
+// A sound, decoded into memory when it is fetched, so that its Play starts at once. The
+// audio device is looked up once, after the first window is painted (a sound asked for
+// before that plays then); without a device it plays nothing, silently.
 class Sound {
  public:
   Sound(Integer resourceId, std::vector<char> pcm, int sampleRate, int channels);

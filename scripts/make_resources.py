@@ -27,19 +27,23 @@ SAMPLE_RATE = 44100
 
 # ---------------------------------------------------------------- pictures
 
-def write_png(path, width, height, pixels):
-    """Writes 8-bit RGBA; `pixels` is a bytes-like object of width*height*4."""
+def write_png(path, width, height, pixels, opaque=False):
+    """Writes 8-bit RGBA, or RGB when `opaque` (a quarter less to inflate at start-up);
+    `pixels` is a bytes-like object of width*height*4."""
     stride = width * 4
     raw = bytearray()
     for y in range(height):
         raw.append(0)  # filter type None: zlib alone keeps these files small
-        raw += pixels[y * stride:(y + 1) * stride]
+        row = pixels[y * stride:(y + 1) * stride]
+        if opaque:
+            row = bytes(b for i, b in enumerate(row) if i % 4 != 3)
+        raw += row
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2 if opaque else 6, 0, 0, 0)
     png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
            + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
     with open(path, "wb") as out:
@@ -374,7 +378,7 @@ def main():
 
     write_png(out("168.png"), PIECE_SIZE, PIECE_SIZE, piece_pixels(white_shade))
     write_png(out("169.png"), PIECE_SIZE, PIECE_SIZE, piece_pixels(black_shade))
-    write_png(out("170.png"), BACK_WIDTH, BACK_HEIGHT, background_pixels())
+    write_png(out("170.png"), BACK_WIDTH, BACK_HEIGHT, background_pixels(), opaque=True)
     write_wav(out("174.wav"), game_start_sound())
     write_wav(out("170.wav"), flip_sound(), fade=0.002)
     write_wav(out("172.wav"), pass_sound())
