@@ -52,6 +52,7 @@
 #include "records/core/kifu_line.h"
 #include "records/core/reversi_cpu.h"
 #include "records/records_fixture.h"
+#include "support/stored_records.h"
 
 namespace {
 
@@ -75,10 +76,6 @@ constexpr Integer OtherColour(Integer colour) { return colour == 2 ? 1 : 2; }
 // The side whose turn a turn count names: black after an even number of turn ends.
 constexpr Integer ColourOfTurn(Integer turnCount) { return turnCount % 2 == 0 ? 2 : 1; }
 
-struct StoredRecord {
-  std::string dateTime, black, white, moves;
-  bool operator==(const StoredRecord&) const = default;
-};
 
 // A record line and the record it stores.
 struct RecordLine {
@@ -307,15 +304,7 @@ class RandomSessionTest : public RecordsTest {
 
   // --- The invariants ---
 
-  std::vector<StoredRecord> storeRows() {
-    std::vector<StoredRecord> rows;
-    const KifuStore& kifu = window().p_Kifu;
-    for (Integer r = 0; r <= kifu.Ubound(); ++r) {
-      rows.push_back({std::string(kifu.Cell(r, 0)), std::string(kifu.Cell(r, 1)), std::string(kifu.Cell(r, 2)),
-                      std::string(kifu.Cell(r, 3))});
-    }
-    return rows;
-  }
+  std::vector<StoredRecord> storeRows() { return StoredRecords(window().p_Kifu); }
 
   // The first broken invariant, or nothing.
   std::optional<std::string> brokenInvariant() {

@@ -33,24 +33,12 @@
 #include "framework/testing.h"
 #include "game/reversi.h"
 #include "records/records_fixture.h"
+#include "support/stored_records.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct StoredRecord {
-  std::string dateTime, black, white, moves;
-  bool operator==(const StoredRecord&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const StoredRecord& r) {
-  // A huge field would bury the report: its start and its length say enough.
-  auto shown = [](const std::string& s) {
-    return s.size() <= 80 ? s : s.substr(0, 40) + "...(" + std::to_string(s.size()) + " bytes)";
-  };
-  return out << '{' << shown(r.dateTime) << " | " << shown(r.black) << " | " << shown(r.white) << " | "
-             << shown(r.moves) << '}';
-}
 
 // The records of the Shift_JIS sample of the test data folder, and of the file read before
 // every case (the same records in UTF-8 with a byte-order mark and CRLF line ends).
@@ -370,15 +358,7 @@ class BadInputTest : public RecordsTest {
 
   std::string folder() const { return folder_.path().toStdString(); }
 
-  std::vector<StoredRecord> store() {
-    std::vector<StoredRecord> rows;
-    const KifuStore& kifu = window().p_Kifu;
-    for (Integer r = 0; r <= kifu.Ubound(); ++r) {
-      rows.push_back({std::string(kifu.Cell(r, 0)), std::string(kifu.Cell(r, 1)), std::string(kifu.Cell(r, 2)),
-                      std::string(kifu.Cell(r, 3))});
-    }
-    return rows;
-  }
+  std::vector<StoredRecord> store() { return StoredRecords(window().p_Kifu); }
 
   // The store holds what it held before followed by what the input adds, and the list shows
   // the store row for row.

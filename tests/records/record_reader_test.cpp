@@ -12,28 +12,17 @@
 #include "framework/listbox.h"
 #include "framework/testing.h"
 #include "records/records_fixture.h"
+#include "support/stored_records.h"
 
 namespace {
 
-struct StoredRecord {
-  std::string dateTime, black, white, moves;
-  bool operator==(const StoredRecord&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const StoredRecord& r) {
-  return out << '{' << r.dateTime << " | " << r.black << " | " << r.white << " | " << r.moves << '}';
-}
 
 class RecordReaderTest : public RecordsTest {
  protected:
   std::vector<StoredRecord> store() {
-    std::vector<StoredRecord> rows;
     const KifuStore& kifu = window().p_Kifu;
-    for (Integer r = 0; r <= kifu.Ubound(); ++r) {
-      rows.push_back({std::string(kifu.Cell(r, 0)), std::string(kifu.Cell(r, 1)), std::string(kifu.Cell(r, 2)),
-                      std::string(kifu.Cell(r, 3))});
-      EXPECT_EQ(kifu.Cell(r, 4), "") << "column 4 of row " << r;
-    }
+    for (Integer r = 0; r <= kifu.Ubound(); ++r) EXPECT_EQ(kifu.Cell(r, 4), "") << "column 4 of row " << r;
+    std::vector<StoredRecord> rows = StoredRecords(kifu);
     return rows;
   }
   // Every list row shows its store row: the list text and, unseen, the moves.
