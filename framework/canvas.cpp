@@ -56,14 +56,14 @@ void Canvas::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < CanvasProperties().firstOwnId()) return RectControl::assignProperty(id, value);
   std::string_view name = CanvasProperties().at(id).name;
   if (name == "AcceptFocus") {
-    AcceptFocus = asBool(value);
+    AcceptFocus = PropertyBoolean(value);
     widget()->setFocusPolicy(AcceptFocus ? Qt::StrongFocus : Qt::NoFocus);
   } else if (name == "AcceptTabs") {
-    AcceptTabs = asBool(value);
+    AcceptTabs = PropertyBoolean(value);
   } else if (name == "UseFocusRing") {
-    UseFocusRing = asBool(value);
+    UseFocusRing = PropertyBoolean(value);
   } else if (name == "EraseBackground") {
-    EraseBackground = asBool(value);
+    EraseBackground = PropertyBoolean(value);
   }
 }
 

@@ -18,10 +18,10 @@ const PropertyTable& CheckBox::properties() const { return CheckBoxProperties();
 void CheckBox::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < CheckBoxProperties().firstOwnId()) return RectControl::assignProperty(id, value);
   std::string_view name = CheckBoxProperties().at(id).name;
-  if (name == "Caption") SetCaption(asString(value));
-  else if (name == "Value" || name == "State") SetValue(asBool(value));
-  else if (name == "DataSource") DataSource = asString(value);
-  else if (name == "DataField") DataField = asString(value);
+  if (name == "Caption") SetCaption(PropertyString(value));
+  else if (name == "Value" || name == "State") SetValue(PropertyBoolean(value));
+  else if (name == "DataSource") DataSource = PropertyString(value);
+  else if (name == "DataField") DataField = PropertyString(value);
   else if (assignTextStyle(*this, name, value)) applyTextStyle();
 }
 

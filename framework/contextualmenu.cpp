@@ -13,8 +13,8 @@ const PropertyTable& ContextualMenu::properties() const { return ContextualMenuP
 void ContextualMenu::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < ContextualMenuProperties().firstOwnId()) return Control::assignProperty(id, value);
   std::string_view name = ContextualMenuProperties().at(id).name;
-  if (name == "UseCMM") UseCMM = asBool(value);
-  else if (name == "UseMacCMM") UseMacCMM = asBool(value);
+  if (name == "UseCMM") UseCMM = PropertyBoolean(value);
+  else if (name == "UseMacCMM") UseMacCMM = PropertyBoolean(value);
 }
 
 void ContextualMenu::Open() {

@@ -14,12 +14,12 @@ const PropertyTable& Control::properties() const { return ControlProperties(); }
 
 void Control::assignProperty(std::size_t id, const PropertyValue& value) {
   std::string_view name = ControlProperties().at(id).name;
-  if (name == "Name") Name = asString(value);
-  else if (name == "Index") Index = asInteger(value);
-  else if (name == "TabPanelIndex") TabPanelIndex = asInteger(value);
-  else if (name == "PanelIndex") PanelIndex = asInteger(value);
-  else if (name == "MouseX") MouseX = asInteger(value);
-  else if (name == "MouseY") MouseY = asInteger(value);
+  if (name == "Name") Name = PropertyString(value);
+  else if (name == "Index") Index = PropertyInteger(value);
+  else if (name == "TabPanelIndex") TabPanelIndex = PropertyInteger(value);
+  else if (name == "PanelIndex") PanelIndex = PropertyInteger(value);
+  else if (name == "MouseX") MouseX = PropertyInteger(value);
+  else if (name == "MouseY") MouseY = PropertyInteger(value);
 }
 
 void Control::addMenuHandler(std::string_view itemName, std::function<bool()> handler) {
@@ -61,20 +61,20 @@ const PropertyTable& RectControl::properties() const { return RectControlPropert
 void RectControl::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < RectControlProperties().firstOwnId()) return Control::assignProperty(id, value);
   std::string_view name = RectControlProperties().at(id).name;
-  if (name == "HelpTag") SetHelpTag(asString(value));
-  else if (name == "Visible") SetVisible(asBool(value));
-  else if (name == "Left") SetLeft(asInteger(value));
-  else if (name == "Top") SetTop(asInteger(value));
-  else if (name == "Width") SetWidth(asInteger(value));
-  else if (name == "Height") SetHeight(asInteger(value));
-  else if (name == "Enabled") SetEnabled(asBool(value));
-  else if (name == "Active") Active = asBool(value);
-  else if (name == "AutoDeactivate") AutoDeactivate = asBool(value);
-  else if (name == "LockLeft") LockLeft = asBool(value);
-  else if (name == "LockTop") LockTop = asBool(value);
-  else if (name == "LockRight") LockRight = asBool(value);
-  else if (name == "LockBottom") LockBottom = asBool(value);
-  else if (name == "InitialParent") SetInitialParent(asString(value));
+  if (name == "HelpTag") SetHelpTag(PropertyString(value));
+  else if (name == "Visible") SetVisible(PropertyBoolean(value));
+  else if (name == "Left") SetLeft(PropertyInteger(value));
+  else if (name == "Top") SetTop(PropertyInteger(value));
+  else if (name == "Width") SetWidth(PropertyInteger(value));
+  else if (name == "Height") SetHeight(PropertyInteger(value));
+  else if (name == "Enabled") SetEnabled(PropertyBoolean(value));
+  else if (name == "Active") Active = PropertyBoolean(value);
+  else if (name == "AutoDeactivate") AutoDeactivate = PropertyBoolean(value);
+  else if (name == "LockLeft") LockLeft = PropertyBoolean(value);
+  else if (name == "LockTop") LockTop = PropertyBoolean(value);
+  else if (name == "LockRight") LockRight = PropertyBoolean(value);
+  else if (name == "LockBottom") LockBottom = PropertyBoolean(value);
+  else if (name == "InitialParent") SetInitialParent(PropertyString(value));
 }
 
 void RectControl::setWidget(QWidget* widget) {
@@ -166,11 +166,11 @@ QFont layoutFont(std::string_view name, Integer size, bool bold, bool italic, bo
 }
 
 bool assignTextStyle(TextStyle& style, std::string_view name, const PropertyValue& value) {
-  if (name == "TextFont") style.TextFont = asString(value);
-  else if (name == "TextSize") style.TextSize = asInteger(value);
-  else if (name == "Bold") style.Bold = asBool(value);
-  else if (name == "Italic") style.Italic = asBool(value);
-  else if (name == "Underline") style.Underline = asBool(value);
+  if (name == "TextFont") style.TextFont = PropertyString(value);
+  else if (name == "TextSize") style.TextSize = PropertyInteger(value);
+  else if (name == "Bold") style.Bold = PropertyBoolean(value);
+  else if (name == "Italic") style.Italic = PropertyBoolean(value);
+  else if (name == "Underline") style.Underline = PropertyBoolean(value);
   else return false;
   return true;
 }

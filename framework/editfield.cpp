@@ -84,35 +84,35 @@ const PropertyTable& EditField::properties() const { return EditFieldProperties(
 void EditField::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < EditFieldProperties().firstOwnId()) return RectControl::assignProperty(id, value);
   std::string_view name = EditFieldProperties().at(id).name;
-  if (name == "Text") SetText(asString(value));
+  if (name == "Text") SetText(PropertyString(value));
   else if (name == "Border") {
-    Border = asBool(value);
+    Border = PropertyBoolean(value);
     lineEdit(*this)->setFrame(Border);
-  } else if (name == "MultiLine") MultiLine = asBool(value);
-  else if (name == "ReadOnly") SetReadOnly(asBool(value));
-  else if (name == "Password") SetPassword(asBool(value));
-  else if (name == "Styled") Styled = asBool(value);
-  else if (name == "AcceptTabs") AcceptTabs = asBool(value);
+  } else if (name == "MultiLine") MultiLine = PropertyBoolean(value);
+  else if (name == "ReadOnly") SetReadOnly(PropertyBoolean(value));
+  else if (name == "Password") SetPassword(PropertyBoolean(value));
+  else if (name == "Styled") Styled = PropertyBoolean(value);
+  else if (name == "AcceptTabs") AcceptTabs = PropertyBoolean(value);
   else if (name == "TextColor" || name == "BackColor") {
-    (name == "TextColor" ? TextColor : BackColor) = asColor(value);
+    (name == "TextColor" ? TextColor : BackColor) = PropertyColor(value);
     QPalette palette = widget()->palette();
     palette.setColor(QPalette::Text, QColor(TextColor.red, TextColor.green, TextColor.blue));
     palette.setColor(QPalette::Base, QColor(BackColor.red, BackColor.green, BackColor.blue));
     widget()->setPalette(palette);
-  } else if (name == "ScrollBarHorizontal") ScrollBarHorizontal = asBool(value);
-  else if (name == "ScrollBarVertical") ScrollBarVertical = asBool(value);
-  else if (name == "SelStart") SetSelStart(asInteger(value));
-  else if (name == "SelLength") SetSelLength(asInteger(value));
-  else if (name == "SelText") SetSelText(asString(value));
-  else if (name == "LimitText") SetLimitText(asInteger(value));
-  else if (name == "UseFocusRing") UseFocusRing = asBool(value);
+  } else if (name == "ScrollBarHorizontal") ScrollBarHorizontal = PropertyBoolean(value);
+  else if (name == "ScrollBarVertical") ScrollBarVertical = PropertyBoolean(value);
+  else if (name == "SelStart") SetSelStart(PropertyInteger(value));
+  else if (name == "SelLength") SetSelLength(PropertyInteger(value));
+  else if (name == "SelText") SetSelText(PropertyString(value));
+  else if (name == "LimitText") SetLimitText(PropertyInteger(value));
+  else if (name == "UseFocusRing") UseFocusRing = PropertyBoolean(value);
   else if (name == "Alignment") {
-    Alignment = asInteger(value);
+    Alignment = PropertyInteger(value);
     lineEdit(*this)->setAlignment(Alignment == 2 ? Qt::AlignHCenter : Alignment == 3 ? Qt::AlignRight : Qt::AlignLeft);
-  } else if (name == "Format") Format = asString(value);
-  else if (name == "Mask") Mask = asString(value);
-  else if (name == "DataSource") DataSource = asString(value);
-  else if (name == "DataField") DataField = asString(value);
+  } else if (name == "Format") Format = PropertyString(value);
+  else if (name == "Mask") Mask = PropertyString(value);
+  else if (name == "DataSource") DataSource = PropertyString(value);
+  else if (name == "DataField") DataField = PropertyString(value);
   else if (assignTextStyle(*this, name, value)) applyTextStyle();
 }
 

@@ -153,36 +153,36 @@ const PropertyTable& Listbox::properties() const { return ListboxProperties(); }
 void Listbox::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < ListboxProperties().firstOwnId()) return RectControl::assignProperty(id, value);
   std::string_view name = ListboxProperties().at(id).name;
-  if (name == "ColumnCount") SetColumnCount(asInteger(value));
-  else if (name == "ColumnWidths") SetColumnWidths(asString(value));
-  else if (name == "HasHeading") SetHasHeading(asBool(value));
-  else if (name == "InitialValue") SetInitialValue(asString(value));
-  else if (name == "ListIndex") SetListIndex(asInteger(value));
-  else if (name == "UseFocusRing") UseFocusRing = asBool(value);
-  else if (name == "HeadingIndex") HeadingIndex = asInteger(value);
+  if (name == "ColumnCount") SetColumnCount(PropertyInteger(value));
+  else if (name == "ColumnWidths") SetColumnWidths(PropertyString(value));
+  else if (name == "HasHeading") SetHasHeading(PropertyBoolean(value));
+  else if (name == "InitialValue") SetInitialValue(PropertyString(value));
+  else if (name == "ListIndex") SetListIndex(PropertyInteger(value));
+  else if (name == "UseFocusRing") UseFocusRing = PropertyBoolean(value);
+  else if (name == "HeadingIndex") HeadingIndex = PropertyInteger(value);
   else if (name == "ScrollBarHorizontal") {
-    ScrollBarHorizontal = asBool(value);
+    ScrollBarHorizontal = PropertyBoolean(value);
     view(*this)->setHorizontalScrollBarPolicy(ScrollBarHorizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   } else if (name == "ScrollBarVertical") {
-    ScrollBarVertical = asBool(value);
+    ScrollBarVertical = PropertyBoolean(value);
     view(*this)->setVerticalScrollBarPolicy(ScrollBarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  } else if (name == "GridLinesHorizontal") GridLinesHorizontal = asInteger(value);
-  else if (name == "GridLinesVertical") GridLinesVertical = asInteger(value);
-  else if (name == "DefaultRowHeight") DefaultRowHeight = asInteger(value);
-  else if (name == "Hierarchical") Hierarchical = asBool(value);
-  else if (name == "EnableDrag") EnableDrag = asBool(value);
-  else if (name == "EnableDragReorder") EnableDragReorder = asBool(value);
-  else if (name == "RequiresSelection") RequiresSelection = asBool(value);
+  } else if (name == "GridLinesHorizontal") GridLinesHorizontal = PropertyInteger(value);
+  else if (name == "GridLinesVertical") GridLinesVertical = PropertyInteger(value);
+  else if (name == "DefaultRowHeight") DefaultRowHeight = PropertyInteger(value);
+  else if (name == "Hierarchical") Hierarchical = PropertyBoolean(value);
+  else if (name == "EnableDrag") EnableDrag = PropertyBoolean(value);
+  else if (name == "EnableDragReorder") EnableDragReorder = PropertyBoolean(value);
+  else if (name == "RequiresSelection") RequiresSelection = PropertyBoolean(value);
   else if (name == "SelectionType") {
-    SelectionType = asInteger(value);
+    SelectionType = PropertyInteger(value);
     view(*this)->setSelectionMode(SelectionType == 0 ? QAbstractItemView::SingleSelection
                                                      : QAbstractItemView::ExtendedSelection);
   } else if (name == "ColumnsResizable") {
-    ColumnsResizable = asBool(value);
+    ColumnsResizable = PropertyBoolean(value);
     applyColumnWidths();
-  } else if (name == "AutoHideScrollbars") AutoHideScrollbars = asBool(value);
-  else if (name == "DataSource") DataSource = asString(value);
-  else if (name == "DataField") DataField = asString(value);
+  } else if (name == "AutoHideScrollbars") AutoHideScrollbars = PropertyBoolean(value);
+  else if (name == "DataSource") DataSource = PropertyString(value);
+  else if (name == "DataField") DataField = PropertyString(value);
   else if (assignTextStyle(*this, name, value)) applyTextStyle();
 }
 

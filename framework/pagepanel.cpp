@@ -14,9 +14,9 @@ void PagePanel::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < PagePanelProperties().firstOwnId()) return RectControl::assignProperty(id, value);
   std::string_view name = PagePanelProperties().at(id).name;
   // The panel's own Enabled, beside RectControl's: both enable the panel.
-  if (name == "Enabled") SetEnabled(asBool(value));
-  else if (name == "Value") Value = asInteger(value);
-  else if (name == "PanelCount") PanelCount = asInteger(value);
+  if (name == "Enabled") SetEnabled(PropertyBoolean(value));
+  else if (name == "Value") Value = PropertyInteger(value);
+  else if (name == "PanelCount") PanelCount = PropertyInteger(value);
 }
 
 Placard::Placard() {
@@ -32,7 +32,7 @@ const PropertyTable& Placard::properties() const { return PlacardProperties(); }
 void Placard::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < PlacardProperties().firstOwnId()) return RectControl::assignProperty(id, value);
   if (PlacardProperties().at(id).name == "Value") {
-    Value = asBool(value);
+    Value = PropertyBoolean(value);
     static_cast<QFrame*>(widget())->setFrameShadow(Value ? QFrame::Sunken : QFrame::Raised);
   }
 }

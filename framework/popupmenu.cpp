@@ -22,10 +22,10 @@ const PropertyTable& PopupMenu::properties() const { return PopupMenuProperties(
 void PopupMenu::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < PopupMenuProperties().firstOwnId()) return RectControl::assignProperty(id, value);
   std::string_view name = PopupMenuProperties().at(id).name;
-  if (name == "InitialValue") SetInitialValue(asString(value));
-  else if (name == "ListIndex") SetListIndex(asInteger(value));
-  else if (name == "DataSource") DataSource = asString(value);
-  else if (name == "DataField") DataField = asString(value);
+  if (name == "InitialValue") SetInitialValue(PropertyString(value));
+  else if (name == "ListIndex") SetListIndex(PropertyInteger(value));
+  else if (name == "DataSource") DataSource = PropertyString(value);
+  else if (name == "DataField") DataField = PropertyString(value);
   else if (assignTextStyle(*this, name, value)) applyTextStyle();
 }
 

@@ -20,9 +20,9 @@ const PropertyTable& PushButton::properties() const { return PushButtonPropertie
 void PushButton::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < PushButtonProperties().firstOwnId()) return RectControl::assignProperty(id, value);
   std::string_view name = PushButtonProperties().at(id).name;
-  if (name == "Caption") SetCaption(asString(value));
-  else if (name == "Default") SetDefault(asBool(value));
-  else if (name == "Cancel") Cancel = asBool(value);
+  if (name == "Caption") SetCaption(PropertyString(value));
+  else if (name == "Default") SetDefault(PropertyBoolean(value));
+  else if (name == "Cancel") Cancel = PropertyBoolean(value);
   else if (assignTextStyle(*this, name, value)) applyTextStyle();
 }
 

@@ -25,24 +25,6 @@ inline QFont layoutFont(const TextStyle& style) {
   return layoutFont(style.TextFont, style.TextSize, style.Bold, style.Italic, style.Underline);
 }
 
-// Typed reads of a property value; a value of another type reads as the type's zero.
-inline Integer asInteger(const PropertyValue& v) {
-  if (auto p = std::get_if<Integer>(&v)) return *p;
-  return 0;
-}
-inline bool asBool(const PropertyValue& v) {
-  if (auto p = std::get_if<bool>(&v)) return *p;
-  return false;
-}
-inline Color asColor(const PropertyValue& v) {
-  if (auto p = std::get_if<Color>(&v)) return *p;
-  return Color{};
-}
-inline std::string asString(const PropertyValue& v) {
-  if (auto p = std::get_if<std::string>(&v)) return *p;
-  return {};
-}
-
 // Byte offsets of UTF-8 text and positions of its QString (UTF-16 units), both ways; an
 // offset inside a character counts from that character's start, one past the end is clamped.
 qsizetype utf16PositionOfByte(const QString& text, Integer byteOffset);

@@ -16,14 +16,14 @@ const PropertyTable& StaticText::properties() const { return StaticTextPropertie
 void StaticText::assignProperty(std::size_t id, const PropertyValue& value) {
   if (id < StaticTextProperties().firstOwnId()) return RectControl::assignProperty(id, value);
   std::string_view name = StaticTextProperties().at(id).name;
-  if (name == "Text" || name == "Caption") SetText(asString(value));
-  else if (name == "TextAlign") SetTextAlign(asInteger(value));
-  else if (name == "TextColor") SetTextColor(asColor(value));
+  if (name == "Text" || name == "Caption") SetText(PropertyString(value));
+  else if (name == "TextAlign") SetTextAlign(PropertyInteger(value));
+  else if (name == "TextColor") SetTextColor(PropertyColor(value));
   else if (name == "MultiLine") {
-    MultiLine = asBool(value);
+    MultiLine = PropertyBoolean(value);
     static_cast<QLabel*>(widget())->setWordWrap(MultiLine);
-  } else if (name == "DataSource") DataSource = asString(value);
-  else if (name == "DataField") DataField = asString(value);
+  } else if (name == "DataSource") DataSource = PropertyString(value);
+  else if (name == "DataField") DataField = PropertyString(value);
   else if (assignTextStyle(*this, name, value)) applyTextStyle();
 }
 

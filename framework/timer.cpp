@@ -17,9 +17,9 @@ const PropertyTable& Timer::properties() const { return TimerProperties(); }
 
 void Timer::assignProperty(std::size_t id, const PropertyValue& value) {
   std::string_view name = TimerProperties().at(id).name;
-  if (name == "Mode") SetMode(asInteger(value));
-  else if (name == "Period") SetPeriod(asInteger(value));
-  else if (name == "Enabled") SetEnabled(asBool(value));
+  if (name == "Mode") SetMode(PropertyInteger(value));
+  else if (name == "Period") SetPeriod(PropertyInteger(value));
+  else if (name == "Enabled") SetEnabled(PropertyBoolean(value));
 }
 
 void Timer::SetMode(Integer mode) {

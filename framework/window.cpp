@@ -116,19 +116,19 @@ const PropertyTable& Window::properties() const { return WindowProperties(); }
 
 void Window::assignProperty(std::size_t id, const PropertyValue& v) {
   std::string_view name = WindowProperties().at(id).name;
-  if (name == "Visible") visible_ = asBool(v);
-  else if (name == "Width") SetWidth(asInteger(v));
-  else if (name == "Height") SetHeight(asInteger(v));
-  else if (name == "Title") SetTitle(asString(v));
-  else if (name == "MinWidth") minWidth_ = asInteger(v);
-  else if (name == "MinHeight") minHeight_ = asInteger(v);
-  else if (name == "MaxWidth") maxWidth_ = asInteger(v);
-  else if (name == "MaxHeight") maxHeight_ = asInteger(v);
-  else if (name == "MenuBarVisible") menuBarVisible_ = asBool(v);
-  else if (name == "CloseButton" || name == "CloseBox") closeButton_ = asBool(v);
-  else if (name == "Resizeable" || name == "GrowIcon") resizeable_ = asBool(v);
-  else if (name == "MaximizeButton" || name == "ZoomIcon") maximizeButton_ = asBool(v);
-  else if (name == "MinimizeButton") minimizeButton_ = asBool(v);
+  if (name == "Visible") visible_ = PropertyBoolean(v);
+  else if (name == "Width") SetWidth(PropertyInteger(v));
+  else if (name == "Height") SetHeight(PropertyInteger(v));
+  else if (name == "Title") SetTitle(PropertyString(v));
+  else if (name == "MinWidth") minWidth_ = PropertyInteger(v);
+  else if (name == "MinHeight") minHeight_ = PropertyInteger(v);
+  else if (name == "MaxWidth") maxWidth_ = PropertyInteger(v);
+  else if (name == "MaxHeight") maxHeight_ = PropertyInteger(v);
+  else if (name == "MenuBarVisible") menuBarVisible_ = PropertyBoolean(v);
+  else if (name == "CloseButton" || name == "CloseBox") closeButton_ = PropertyBoolean(v);
+  else if (name == "Resizeable" || name == "GrowIcon") resizeable_ = PropertyBoolean(v);
+  else if (name == "MaximizeButton" || name == "ZoomIcon") maximizeButton_ = PropertyBoolean(v);
+  else if (name == "MinimizeButton") minimizeButton_ = PropertyBoolean(v);
   // Placement 0, Frame 0, MacProcId 0: an ordinary document window at the default place.
   applySizeLimits();
 }

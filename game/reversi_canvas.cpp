@@ -22,16 +22,6 @@ std::string_view BorderLabel(Integer index) {
   return {};
 }
 
-Integer IntegerOf(const PropertyValue& value) {
-  const Integer* v = std::get_if<Integer>(&value);
-  return v ? *v : 0;
-}
-
-bool BooleanOf(const PropertyValue& value) {
-  const bool* v = std::get_if<bool>(&value);
-  return v && *v;
-}
-
 // The settings decide whether a piece that is not being clicked gets its picture.
 bool AnimeIsOn() {
   if (!global::Pref) throw NilObjectException("global.Pref");
@@ -48,18 +38,18 @@ void reversiCanvas::assignProperty(std::size_t id, const PropertyValue& value) {
   // The own properties follow the fields in declared order; the two arrays and the picture
   // are never in a list and have no setter.
   switch (id - first) {
-    case 0: startPieceCheck = IntegerOf(value); break;
-    case 1: PieceCheck = IntegerOf(value); break;
-    case 2: Position = IntegerOf(value); break;
-    case 4: BoardEndCheck = BooleanOf(value); break;
-    case 5: ActionCheck = BooleanOf(value); break;
-    case 6: SenkouCheck = BooleanOf(value); break;
-    case 7: UseCheck = BooleanOf(value); break;
-    case 9: WaitCheck = BooleanOf(value); break;
-    case 10: PlayPieceColor = IntegerOf(value); break;
-    case 11: MouseDownCheck = BooleanOf(value); break;
-    case 12: ClickCheck = BooleanOf(value); break;
-    case 13: ReversePossibleCheck = BooleanOf(value); break;
+    case 0: startPieceCheck = PropertyInteger(value); break;
+    case 1: PieceCheck = PropertyInteger(value); break;
+    case 2: Position = PropertyInteger(value); break;
+    case 4: BoardEndCheck = PropertyBoolean(value); break;
+    case 5: ActionCheck = PropertyBoolean(value); break;
+    case 6: SenkouCheck = PropertyBoolean(value); break;
+    case 7: UseCheck = PropertyBoolean(value); break;
+    case 9: WaitCheck = PropertyBoolean(value); break;
+    case 10: PlayPieceColor = PropertyInteger(value); break;
+    case 11: MouseDownCheck = PropertyBoolean(value); break;
+    case 12: ClickCheck = PropertyBoolean(value); break;
+    case 13: ReversePossibleCheck = PropertyBoolean(value); break;
     default: break;
   }
 }

@@ -12,8 +12,7 @@ constexpr std::string_view kBoardFont = "ヒラギノ丸ゴ Pro W4";
 // p_Text is the one property that follows Canvas's in both classes' table.
 bool AssignText(std::string& text, std::size_t id, const PropertyValue& value) {
   if (id != TextCanvasProperties().firstOwnId()) return false;
-  const std::string* v = std::get_if<std::string>(&value);
-  text = v ? *v : std::string();
+  text = PropertyString(value);
   return true;
 }
 

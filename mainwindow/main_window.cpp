@@ -5,7 +5,6 @@
 #include "framework/checkbox.h"
 #include "framework/core/class_tables.h"
 #include "framework/pushbutton.h"
-#include "framework/qt_free_props.h"
 #include "framework/runtime.h"
 #include "game/reversi.h"
 #include "records/core/reversi_cpu.h"

@@ -32,6 +32,24 @@ struct PropertyDef {
 // The value of one list entry. Only the four serialisable types occur.
 using PropertyValue = std::variant<Integer, bool, Color, std::string>;
 
+// Typed reads of a value; a value of another type reads as the type's zero.
+inline Integer PropertyInteger(const PropertyValue& v) {
+  const Integer* p = std::get_if<Integer>(&v);
+  return p ? *p : 0;
+}
+inline bool PropertyBoolean(const PropertyValue& v) {
+  const bool* p = std::get_if<bool>(&v);
+  return p && *p;
+}
+inline Color PropertyColor(const PropertyValue& v) {
+  const Color* p = std::get_if<Color>(&v);
+  return p ? *p : Color{};
+}
+inline std::string PropertyString(const PropertyValue& v) {
+  const std::string* p = std::get_if<std::string>(&v);
+  return p ? *p : std::string();
+}
+
 class PropertyTable {
  public:
   // Builds the table of a class: the base's properties (if any) then its own.
