@@ -243,7 +243,10 @@ void BM_IntakePhases(benchmark::State& state) {
       break;
     }
     start = std::chrono::steady_clock::now();
-    while (!stream->EndOfFile()) window.MP_ReadKifu(stream->ReadLine());
+    // As the reader does: the records keep their moves in the file's text.
+    window.p_Kifu.ShareText(stream->Owner(), stream->Text());
+    while (!stream->EndOfFile()) window.MP_ReadKifu(stream->ReadLineView());
+    window.p_Kifu.EndSharing();
     stream->Close();
     readSeconds = Seconds(std::chrono::steady_clock::now() - start);
     stream.reset();

@@ -5,19 +5,27 @@
 #include <QStringList>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "framework/application.h"
+#include "framework/core/parallel.h"
 #include "framework/core/text_decoding.h"
 #include "framework/framework_state.h"
 #include "framework/qt_text.h"
 
-TextInputStream::TextInputStream(std::string utf8Text) : decoded_(std::move(utf8Text)), text_(decoded_) {}
+TextInputStream::TextInputStream(std::string utf8Text) {
+  auto text = std::make_shared<const std::string>(std::move(utf8Text));
+  text_ = *text;
+  owner_ = std::move(text);
+}
 
-TextInputStream::TextInputStream(LargeBuffer buffer, std::size_t size)
-    : raw_(std::move(buffer)), text_(raw_.data(), size) {
+TextInputStream::TextInputStream(LargeBuffer buffer, std::size_t size) {
+  auto bytes = std::make_shared<const LargeBuffer>(std::move(buffer));
+  text_ = std::string_view(bytes->data(), size);
+  owner_ = std::move(bytes);
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
 }
 
@@ -27,9 +35,7 @@ std::string_view TextInputStream::ReadLineView() { return NextLine(text_, offset
 
 void TextInputStream::Close() {
   text_ = {};
-  decoded_.clear();
-  decoded_.shrink_to_fit();
-  raw_ = LargeBuffer();
+  owner_.reset();
   offset_ = 0;
 }
 
@@ -55,23 +61,45 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
   struct stat info {};
   // Only regular files: a folder, a device or a pipe is no text file to read whole.
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-  std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
-  LargeBuffer buffer(capacity);
+  // A large file is read in parts on several threads, each at its own offset, so that the
+  // memory it fills is faulted in and copied in parallel; whatever the file then holds
+  // beyond (it may have grown or shrunk since it was measured) is read on from there.
+  const auto measured = static_cast<std::size_t>(info.st_size);
+  LargeBuffer buffer(measured + 1);
+  const std::size_t parts = ParallelParts(measured);
+  std::vector<std::size_t> got(parts, 0);
+  std::vector<char> failed(parts, 0);
+  RunInParallel(parts, [&](std::size_t part) {
+    const std::size_t begin = measured / parts * part;
+    const std::size_t end = part + 1 == parts ? measured : measured / parts * (part + 1);
+    while (begin + got[part] < end) {
+      const ssize_t n = ::pread(fd, buffer.data() + begin + got[part], end - begin - got[part],
+                                static_cast<off_t>(begin + got[part]));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed[part] = 1;
+      if (n <= 0) break;
+      got[part] += static_cast<std::size_t>(n);
+    }
+  });
   std::size_t size = 0;
+  for (std::size_t part = 0; part < parts; ++part) {
+    if (failed[part]) return nullptr;
+    size += got[part];
+    if (size < (part + 1 == parts ? measured : measured / parts * (part + 1))) break;  // it shrank
+  }
   for (;;) {
     if (size == buffer.capacity()) {
-      // The file has grown since it was measured.
       LargeBuffer larger(buffer.capacity() * 2);
       std::memcpy(larger.data(), buffer.data(), size);
       buffer = std::move(larger);
     }
-    const ssize_t got = ::read(fd, buffer.data() + size, buffer.capacity() - size);
-    if (got < 0) {
+    const ssize_t n = ::pread(fd, buffer.data() + size, buffer.capacity() - size, static_cast<off_t>(size));
+    if (n < 0) {
       if (errno == EINTR) continue;
       return nullptr;
     }
-    if (got == 0) break;
-    size += static_cast<std::size_t>(got);
+    if (n == 0) break;
+    size += static_cast<std::size_t>(n);
   }
   const std::string_view bytes(buffer.data(), size);
   if (IsValidUtf8(bytes)) return std::make_unique<TextInputStream>(std::move(buffer), size);

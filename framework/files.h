@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "framework/core/large_buffer.h"
+#include "framework/core/shared_text.h"
 
 // Lines of a text file, decoded once when the file is opened (UTF-8 with or without a
-// byte-order mark, else CP932; LF, CRLF or CR line ends), handed out as UTF-8.
+// byte-order mark, else CP932; LF, CRLF or CR line ends), handed out as UTF-8. The text is
+// shared: whoever holds Owner() may keep the lines' bytes after the stream is gone.
 class TextInputStream {
  public:
   explicit TextInputStream(std::string utf8Text);
@@ -23,14 +25,16 @@ class TextInputStream {
   bool EndOfFile() const { return offset_ >= text_.size(); }
   // The next line without its line end; "" at the end.
   std::string ReadLine();
-  // The same line as a view, valid until the next read or Close: a million lines are read
-  // without a string each.
+  // The same line as a view, valid while the stream is open or Owner() is held: a million
+  // lines are read without a string each.
   std::string_view ReadLineView();
   void Close();
+  // The whole text the lines are read from, and what keeps it alive.
+  std::string_view Text() const { return text_; }
+  const TextOwner& Owner() const { return owner_; }
 
  private:
-  std::string decoded_;
-  LargeBuffer raw_;
+  TextOwner owner_;
   std::string_view text_;
   std::size_t offset_ = 0;
 };

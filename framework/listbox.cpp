@@ -1,6 +1,8 @@
 #include "framework/listbox.h"
 
 #include <QAbstractTableModel>
+#include <exception>
+#include <vector>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -10,6 +12,7 @@
 #include "framework/application.h"
 #include "framework/core/class_tables.h"
 #include "framework/core/packed_rows.h"
+#include "framework/core/parallel.h"
 #include "framework/qt_text.h"
 
 // The rows live packed (framework/core/packed_rows.h). Rows added since the view was last
@@ -54,9 +57,55 @@ class ListboxModel : public QAbstractTableModel {
     rows_.addRow({first});
     scheduleFlush();
   }
+  void addRows(std::size_t count, const std::function<void(Integer, Listbox::NewRow&)>& cellsOf) {
+    if (count == 0) return;
+    // Parts of rows built apart, then appended in order; a row costs some tens of bytes.
+    const std::size_t parts = std::min(count, ParallelParts(count * 64));
+    std::vector<PackedRows> built;
+    built.reserve(parts);
+    for (std::size_t part = 0; part < parts; ++part) built.emplace_back(rows_.columns());
+    std::vector<std::exception_ptr> failures(parts);
+    RunInParallel(parts, [&](std::size_t part) {
+      try {
+        PackedRows& rows = built[part];
+        Listbox::NewRow row;
+        const auto columns = static_cast<std::size_t>(rows.columns());
+        row.copies_.resize(columns);
+        row.shared_.resize(columns);
+        std::vector<PackedRows::CellText> cells(columns, PackedRows::CellText(std::string_view()));
+        const std::size_t begin = count / parts * part;
+        const std::size_t end = part + 1 == parts ? count : count / parts * (part + 1);
+        for (std::size_t i = begin; i < end; ++i) {
+          for (std::size_t c = 0; c < columns; ++c) {
+            row.copies_[c].clear();
+            row.shared_[c] = SharedText{{}, nullptr, {}};
+          }
+          cellsOf(static_cast<Integer>(i), row);
+          for (std::size_t c = 0; c < columns; ++c) {
+            const SharedText& shared = row.shared_[c];
+            if (shared.owner) {
+              rows.hold(*shared.owner, shared.block);
+              cells[c] = PackedRows::CellText(shared.text, true);
+            } else {
+              cells[c] = PackedRows::CellText(row.copies_[c]);
+            }
+          }
+          rows.addRow(cells.data(), cells.size());
+        }
+      } catch (...) {
+        failures[part] = std::current_exception();
+      }
+    });
+    for (std::size_t part = 0; part < parts; ++part) {
+      if (failures[part]) std::rethrow_exception(failures[part]);
+      rows_.append(std::move(built[part]));
+      scheduleFlush();
+    }
+  }
   std::string_view cell(std::size_t row, int column) const { return rows_.cell(row, column); }
-  void setCell(std::size_t row, int column, std::string_view text) {
-    rows_.setCell(row, column, text);
+  void setCell(std::size_t row, int column, const SharedText& text) {
+    if (text.owner) rows_.hold(*text.owner, text.block);
+    rows_.setCell(row, column, {text.text, text.owner != nullptr});
     if (row < committed_ && column < rows_.columns()) {
       QModelIndex changed = index(static_cast<int>(row), column);
       emit dataChanged(changed, changed);
@@ -73,6 +122,7 @@ class ListboxModel : public QAbstractTableModel {
     beginInsertRows(QModelIndex(), static_cast<int>(committed_), static_cast<int>(rows_.size() - 1));
     committed_ = rows_.size();
     endInsertRows();
+    rows_.trim();
   }
 
  private:
@@ -282,6 +332,24 @@ void Listbox::AddRow(std::string_view text) {
   lastIndex_ = ListCount() - 1;
 }
 
+void Listbox::NewRow::SetCell(Integer column, std::string_view text) {
+  if (column < 0 || static_cast<std::size_t>(column) >= copies_.size()) return;
+  copies_[static_cast<std::size_t>(column)].assign(text);
+  shared_[static_cast<std::size_t>(column)] = SharedText{{}, nullptr, {}};
+}
+
+void Listbox::NewRow::SetCell(Integer column, const SharedText& text) {
+  if (!text.owner) return SetCell(column, text.text);
+  if (column < 0 || static_cast<std::size_t>(column) >= shared_.size()) return;
+  shared_[static_cast<std::size_t>(column)] = text;
+}
+
+void Listbox::AddRows(Integer count, const std::function<void(Integer, NewRow&)>& cellsOf) {
+  if (count <= 0) return;
+  model_->addRows(static_cast<std::size_t>(count), cellsOf);
+  lastIndex_ = ListCount() - 1;
+}
+
 void Listbox::DeleteAllRows() {
   model_->clear();
   lastIndex_ = -1;
@@ -292,7 +360,9 @@ std::string Listbox::Cell(Integer row, Integer column) const {
   return std::string(model_->cell(static_cast<std::size_t>(row), column));
 }
 
-void Listbox::SetCell(Integer row, Integer column, std::string_view text) {
+void Listbox::SetCell(Integer row, Integer column, std::string_view text) { SetCell(row, column, SharedText{text, nullptr, {}}); }
+
+void Listbox::SetCell(Integer row, Integer column, const SharedText& text) {
   if (row < 0) return;
   model_->setCell(static_cast<std::size_t>(row), column, text);
 }

@@ -11,37 +11,34 @@
 #include "framework/runtime.h"
 #include "mainwindow/main_window.h"
 #include "records/core/kifu_line.h"
+#include "records/core/kifu_text.h"
 
 namespace {
 
-// Passes every line of the file to the reader; a file that cannot be opened gives none.
+// Reads every line of the file as MP_ReadKifu reads a line; a file that cannot be opened
+// gives none. The records keep their moves in the file's text, which a million records would
+// otherwise copy, and a large file is read on several threads.
 void ReadKifuFile(MainWindow& window, const FolderItem& file) {
   std::unique_ptr<TextInputStream> stream = file.OpenAsTextFile();
   if (!stream) return;
-  while (!stream->EndOfFile()) window.MP_ReadKifu(stream->ReadLineView());
+  AddKifuLines(window.p_Kifu, stream->Text(), stream->Owner());
   stream->Close();
 }
 
 }  // namespace
 
-void MainWindow::MP_ReadKifu(std::string_view line) {
-  const std::optional<KifuFieldViews> fields = SplitKifuLine(line);
-  if (!fields) return;
-  p_Kifu.AddRecordRow(fields->date, fields->time, fields->black, fields->white, fields->moves);
-}
+void MainWindow::MP_ReadKifu(std::string_view line) { AddKifuLine(p_Kifu, line); }
 
 void MainWindow::MP_KifuListRead() {
   Listbox& list = ControlByName<Listbox>(*this, "ListBox1");
   list.DeleteAllRows();
-  const Integer last = p_Kifu.Ubound();
-  std::string text;
-  for (Integer row = 0; row <= last; ++row) {
-    list.AddRow("");
-    const Integer added = list.LastIndex();
+  // Each list row shows its store row; a million of them are built on several threads.
+  list.AddRows(p_Kifu.Ubound() + 1, [this](Integer row, Listbox::NewRow& cells) {
+    thread_local std::string text;
     AppendKifuListText(text, p_Kifu.Cell(row, 0), p_Kifu.Cell(row, 1), p_Kifu.Cell(row, 2));
-    list.SetCell(added, 0, text);
-    list.SetCell(added, 1, p_Kifu.Cell(row, 3));
-  }
+    cells.SetCell(0, text);
+    cells.SetCell(1, p_Kifu.SharedCell(row, 3));
+  });
 }
 
 void MainWindow::MP_KifuFileOpen() {

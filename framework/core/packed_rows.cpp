@@ -2,18 +2,40 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
 
 namespace {
 
-// Chunks grow from a size that suits a few records to one that holds thousands, small
-// enough that the last chunk's unused room stays a small part of a large store.
+// Chunks grow from a size that suits a few records with the rows held, each new one as large
+// as all before it up to a limit, so that a million rows take a few dozen chunks.
 constexpr std::size_t kFirstChunkBytes = std::size_t{16} << 10;
-constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
+constexpr std::size_t kLargestChunkBytes = std::size_t{16} << 20;
 
-std::uint32_t lengthAt(const char* at) {
-  std::uint32_t length;
-  std::memcpy(&length, at, sizeof length);
-  return length;
+// A cell's 32-bit word: its length, with the top bit set when its bytes are borrowed; a
+// borrowed cell's place in the row holds a pointer to them instead. A cell holds at most
+// 2 GiB - 1 bytes.
+constexpr std::uint32_t kBorrowed = std::uint32_t{1} << 31;
+constexpr std::size_t kLongestCell = kBorrowed - 1;
+constexpr std::size_t kWord = sizeof(std::uint32_t);
+
+std::uint32_t wordAt(const char* at) {
+  std::uint32_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+std::size_t lengthOf(std::uint32_t word) { return word & ~kBorrowed; }
+
+std::size_t payloadOf(std::uint32_t word) { return (word & kBorrowed) ? sizeof(const char*) : lengthOf(word); }
+
+std::string_view textOf(std::uint32_t word, const char* payload) {
+  if (word & kBorrowed) {
+    const char* text;
+    std::memcpy(&text, payload, sizeof text);
+    return std::string_view(text, lengthOf(word));
+  }
+  return std::string_view(payload, word);
 }
 
 }  // namespace
@@ -25,47 +47,112 @@ void PackedRows::setColumns(int columns) {
   columns_ = std::max(columns, 1);
 }
 
+void PackedRows::hold(const TextOwner& owner, std::string_view bytes) {
+  if (!owner) return;
+  for (const Held& held : held_) {
+    if (held.owner == owner) return;
+  }
+  held_.push_back(Held{owner, bytes});
+}
+
+const PackedRows::Held* PackedRows::holderOf(std::string_view text) const {
+  // The block held last is the one being read, so it is looked at first.
+  for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
+    const char* begin = it->bytes.data();
+    if (std::less_equal<const char*>()(begin, text.data()) &&
+        std::less_equal<const char*>()(text.data() + text.size(), begin + it->bytes.size())) {
+      return &*it;
+    }
+  }
+  return nullptr;
+}
+
+void PackedRows::Places::push_back(Place place) {
+  if (size_ == capacity()) {
+    LargeBuffer larger(std::max<std::size_t>(256, capacity() * 2) * sizeof(Place));
+    if (size_) std::memcpy(larger.data(), bytes_.data(), size_ * sizeof(Place));
+    bytes_ = std::move(larger);
+  }
+  (*this)[size_++] = place;
+}
+
+void PackedRows::Places::clear() {
+  bytes_ = LargeBuffer();
+  size_ = 0;
+}
+
 PackedRows::Place PackedRows::reserveTail(std::size_t bytes) {
   if (chunks_.empty() || chunks_.back().size + bytes > chunks_.back().bytes.capacity()) {
-    const std::size_t next =
-        chunks_.empty() ? kFirstChunkBytes : std::min(kChunkBytes, chunks_.back().bytes.capacity() * 2);
+    std::size_t held = 0;
+    for (const Chunk& chunk : chunks_) held += chunk.bytes.capacity();
+    const std::size_t next = std::clamp(held, kFirstChunkBytes, kLargestChunkBytes);
     chunks_.push_back(Chunk{LargeBuffer(std::max(next, bytes)), 0});
   }
-  return Place{static_cast<std::uint32_t>(chunks_.size() - 1), static_cast<std::uint32_t>(chunks_.back().size)};
+  Chunk& chunk = chunks_.back();
+  const Place place{static_cast<std::uint32_t>(chunks_.size() - 1), static_cast<std::uint32_t>(chunk.size)};
+  chunk.size += bytes;
+  return place;
 }
 
-void PackedRows::growChunk(Chunk& chunk, std::size_t bytes) {
-  if (chunk.size + bytes <= chunk.bytes.capacity()) return;
-  LargeBuffer larger(std::max(chunk.bytes.capacity() * 2, chunk.size + bytes));
-  std::memcpy(larger.data(), chunk.bytes.data(), chunk.size);
-  chunk.bytes = std::move(larger);
-}
-
-void PackedRows::appendTo(Chunk& chunk, const void* bytes, std::size_t count) {
-  growChunk(chunk, count);
-  if (count) std::memcpy(chunk.bytes.data() + chunk.size, bytes, count);
-  chunk.size += count;
-}
-
-void PackedRows::addRow(std::initializer_list<std::string_view> cells) {
-  std::size_t bytes = columns_ * sizeof(std::uint32_t);
-  int given = 0;
-  for (std::string_view text : cells) {
-    if (given++ == columns_) break;
-    bytes += text.size();
+void PackedRows::addRow(const CellText* cell, std::size_t count) {
+  const std::size_t given = std::min(count, static_cast<std::size_t>(columns_));
+  std::size_t bytes = columns_ * kWord;
+  bool borrowed[64];
+  const bool fewColumns = given <= std::size(borrowed);
+  for (std::size_t c = 0; c < given; ++c) {
+    const bool borrow = fewColumns && borrows(cell[c]);
+    if (fewColumns) borrowed[c] = borrow;
+    bytes += borrow ? sizeof(const char*) : std::min(cell[c].text.size(), kLongestCell);
   }
   const Place place = reserveTail(bytes);
-  Chunk& chunk = chunks_.back();
-  auto it = cells.begin();
+  char* out = chunks_[place.chunk].bytes.data() + place.offset;
+  char* payload = out + columns_ * kWord;
   for (int c = 0; c < columns_; ++c) {
-    const auto length = static_cast<std::uint32_t>(it != cells.end() ? it->size() : 0);
-    appendTo(chunk, &length, sizeof length);
-    if (it != cells.end()) ++it;
+    std::uint32_t word = 0;
+    if (static_cast<std::size_t>(c) < given) {
+      const std::string_view text = cell[c].text;
+      const std::size_t length = std::min(text.size(), kLongestCell);
+      if (fewColumns && borrowed[c]) {
+        word = static_cast<std::uint32_t>(length) | kBorrowed;
+        const char* data = text.data();
+        std::memcpy(payload, &data, sizeof data);
+        payload += sizeof data;
+      } else {
+        word = static_cast<std::uint32_t>(length);
+        if (length) std::memcpy(payload, text.data(), length);
+        payload += length;
+      }
+    }
+    std::memcpy(out + c * kWord, &word, sizeof word);
   }
-  it = cells.begin();
-  for (int c = 0; c < columns_ && it != cells.end(); ++c, ++it) appendTo(chunk, it->data(), it->size());
   rows_.push_back(place);
   tailRow_ = rows_.size() - 1;
+}
+
+void PackedRows::append(PackedRows&& other) {
+  if (&other == this || other.rows_.size() == 0) return;
+  if (other.columns_ != columns_) {
+    // Not expected; the rows are copied cell by cell.
+    std::vector<CellText> cells;
+    for (std::size_t row = 0; row < other.size(); ++row) {
+      cells.clear();
+      for (int c = 0; c < columns_; ++c) cells.emplace_back(other.cell(row, c));
+      addRow(cells.data(), cells.size());
+    }
+    other.clear();
+    return;
+  }
+  for (const Held& held : other.held_) hold(held.owner, held.bytes);
+  const auto base = static_cast<std::uint32_t>(chunks_.size());
+  for (Chunk& chunk : other.chunks_) chunks_.push_back(std::move(chunk));
+  const std::size_t first = rows_.size();
+  for (std::size_t row = 0; row < other.rows_.size(); ++row) {
+    const Place place = other.rows_[row];
+    rows_.push_back(Place{place.chunk + base, place.offset});
+  }
+  // Only a row at the very end of the last chunk may grow in place.
+  tailRow_ = other.tailRow_ == SIZE_MAX ? SIZE_MAX : first + other.tailRow_;
+  other.clear();
 }
 
 const char* PackedRows::rowData(std::size_t row) const {
@@ -74,50 +161,83 @@ const char* PackedRows::rowData(std::size_t row) const {
 }
 
 std::size_t PackedRows::rowBytes(const char* row) const {
-  std::size_t bytes = columns_ * sizeof(std::uint32_t);
-  for (int c = 0; c < columns_; ++c) bytes += lengthAt(row + c * sizeof(std::uint32_t));
+  std::size_t bytes = columns_ * kWord;
+  for (int c = 0; c < columns_; ++c) bytes += payloadOf(wordAt(row + c * kWord));
   return bytes;
 }
 
-std::string_view PackedRows::cell(std::size_t row, int column) const {
+std::string_view PackedRows::cell(std::size_t row, int column) const { return sharedCell(row, column).text; }
+
+SharedText PackedRows::sharedCell(std::size_t row, int column) const {
   if (row >= rows_.size() || column < 0 || column >= columns_) return {};
   const char* data = rowData(row);
-  std::size_t at = columns_ * sizeof(std::uint32_t);
-  for (int c = 0; c < column; ++c) at += lengthAt(data + c * sizeof(std::uint32_t));
-  return std::string_view(data + at, lengthAt(data + column * sizeof(std::uint32_t)));
+  std::size_t at = columns_ * kWord;
+  for (int c = 0; c < column; ++c) at += payloadOf(wordAt(data + c * kWord));
+  const std::uint32_t word = wordAt(data + column * kWord);
+  SharedText shared{textOf(word, data + at), nullptr, {}};
+  if (word & kBorrowed) {
+    if (const Held* held = holderOf(shared.text)) {
+      shared.owner = &held->owner;
+      shared.block = held->bytes;
+    }
+  }
+  return shared;
 }
 
-void PackedRows::setCell(std::size_t row, int column, std::string_view text) {
+void PackedRows::setCell(std::size_t row, int column, CellText text) {
   if (row >= rows_.size() || column < 0 || column >= columns_) return;
-  if (row != tailRow_) {
-    // Copy the row to the end; its old bytes stay unused (rows are rarely rewritten).
-    const char* data = rowData(row);
-    std::string copy(data, rowBytes(data));
-    const Place place = reserveTail(copy.size() + text.size());
-    appendTo(chunks_.back(), copy.data(), copy.size());
-    rows_[row] = place;
-    tailRow_ = row;
+  // The row is rebuilt with the one cell replaced; the tail row is rebuilt where it stands
+  // when it still fits its chunk, any other row is packed anew at the end (its old bytes stay
+  // unused: rows are rarely rewritten).
+  const char* data = rowData(row);
+  const std::size_t oldBytes = rowBytes(data);
+  std::size_t before = columns_ * kWord;
+  for (int c = 0; c < column; ++c) before += payloadOf(wordAt(data + c * kWord));
+  const std::uint32_t oldWord = wordAt(data + column * kWord);
+  const std::size_t after = before + payloadOf(oldWord);
+
+  const bool borrow = borrows(text);
+  const std::size_t length = std::min(text.text.size(), kLongestCell);
+  std::string& rebuilt = scratch_;
+  rebuilt.assign(data, before);
+  const std::uint32_t word = static_cast<std::uint32_t>(length) | (borrow ? kBorrowed : 0);
+  std::memcpy(rebuilt.data() + column * kWord, &word, sizeof word);
+  if (borrow) {
+    const char* bytes = text.text.data();
+    rebuilt.append(reinterpret_cast<const char*>(&bytes), sizeof bytes);
+  } else {
+    rebuilt.append(text.text.data(), length);
   }
-  // The tail row ends its chunk, so its cell can change length by moving the bytes after it.
-  Chunk& chunk = chunks_[rows_[row].chunk];
-  const std::size_t start = rows_[row].offset;
-  std::size_t at = start + columns_ * sizeof(std::uint32_t);
-  for (int c = 0; c < column; ++c) at += lengthAt(chunk.bytes.data() + start + c * sizeof(std::uint32_t));
-  const std::uint32_t oldLength = lengthAt(chunk.bytes.data() + start + column * sizeof(std::uint32_t));
-  if (text.size() > oldLength) growChunk(chunk, text.size() - oldLength);
-  char* base = chunk.bytes.data();
-  std::memmove(base + at + text.size(), base + at + oldLength, chunk.size - at - oldLength);
-  if (!text.empty()) std::memcpy(base + at, text.data(), text.size());
-  chunk.size = chunk.size - oldLength + text.size();
-  const auto length = static_cast<std::uint32_t>(text.size());
-  std::memcpy(base + start + column * sizeof(std::uint32_t), &length, sizeof length);
+  rebuilt.append(data + after, oldBytes - after);
+
+  const Place place = rows_[row];
+  if (row == tailRow_) {
+    Chunk& chunk = chunks_[place.chunk];
+    if (place.offset + rebuilt.size() <= chunk.bytes.capacity()) {
+      std::memcpy(chunk.bytes.data() + place.offset, rebuilt.data(), rebuilt.size());
+      chunk.size = place.offset + rebuilt.size();
+      return;
+    }
+    // It ends its chunk, so its room there is given back before it moves on.
+    chunk.size = place.offset;
+  }
+  const Place moved = reserveTail(rebuilt.size());
+  std::memcpy(chunks_[moved.chunk].bytes.data() + moved.offset, rebuilt.data(), rebuilt.size());
+  rows_[row] = moved;
+  tailRow_ = row;
+}
+
+void PackedRows::trim() {
+  rows_.trim();
+  if (!chunks_.empty()) chunks_.back().bytes.release(chunks_.back().size);
 }
 
 void PackedRows::clear() {
   rows_.clear();
-  rows_.shrink_to_fit();
   chunks_.clear();
   chunks_.shrink_to_fit();
+  held_.clear();
+  held_.shrink_to_fit();
   tailRow_ = SIZE_MAX;
 }
 

@@ -1,21 +1,34 @@
 #pragma once
 // Rows of text cells stored packed: each row is its cells' 32-bit lengths followed by their
 // bytes, in large chunks, so that a million rows cost little more than their own text and
-// growing never copies what is stored. Rows are appended or all removed; any cell can be
-// rewritten (a row other than the one packed last is first copied to the end).
+// growing never copies what is stored. A cell may instead borrow its text from a block the
+// rows hold (a file's text), costing a pointer rather than a copy. Rows are appended or all
+// removed; any cell can be rewritten (a row other than the one packed last is first copied to
+// the end).
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/core/large_buffer.h"
+#include "framework/core/shared_text.h"
 
 class PackedRows {
  public:
+  // A cell to store: its text is copied, or, when borrowed, kept by reference, which is only
+  // done where the text lies inside a block held (see hold); elsewhere it is copied.
+  struct CellText {
+    CellText(std::string_view t) : text(t) {}  // NOLINT: any text is a cell
+    CellText(const std::string& t) : text(t) {}  // NOLINT
+    CellText(const char* t) : text(t) {}  // NOLINT
+    CellText(std::string_view t, bool borrow) : text(t), borrowed(borrow) {}
+    std::string_view text;
+    bool borrowed = false;
+  };
+
   explicit PackedRows(int columns);
 
   int columns() const { return columns_; }
@@ -23,13 +36,26 @@ class PackedRows {
   void setColumns(int columns);
   std::size_t size() const { return rows_.size(); }
 
+  // Lets cells borrow text inside bytes, which owner keeps alive; the rows keep owner until
+  // clear(). Holding an owner already held does nothing.
+  void hold(const TextOwner& owner, std::string_view bytes);
+
   // Appends a row; cells beyond those given are empty, those beyond the columns are dropped.
-  void addRow(std::initializer_list<std::string_view> cells);
+  void addRow(std::initializer_list<CellText> cells) { addRow(cells.begin(), cells.size()); }
+  void addRow(const CellText* cells, std::size_t count);
+  // Appends every row of other (built apart, with the same columns) after these, taking its
+  // bytes and what it holds rather than copying them; other is left empty.
+  void append(PackedRows&& other);
   // "" outside the rows and columns.
   std::string_view cell(std::size_t row, int column) const;
+  // The cell with the owner of its bytes when it borrows them, so that another holder can
+  // borrow them too.
+  SharedText sharedCell(std::size_t row, int column) const;
   // Ignored outside the rows and columns.
-  void setCell(std::size_t row, int column, std::string_view text);
+  void setCell(std::size_t row, int column, CellText text);
   void clear();
+  // Gives back the memory reserved ahead for rows to come, once no more are expected soon.
+  void trim();
   std::size_t bytesHeld() const;
 
  private:
@@ -41,17 +67,40 @@ class PackedRows {
     std::uint32_t chunk;
     std::uint32_t offset;
   };
+  struct Held {
+    TextOwner owner;
+    std::string_view bytes;
+  };
   // Room at the end of the last chunk for bytes more, starting a new chunk if need be.
   Place reserveTail(std::size_t bytes);
   const char* rowData(std::size_t row) const;
   std::size_t rowBytes(const char* row) const;
+  // The block that text lies inside, or nullptr.
+  const Held* holderOf(std::string_view text) const;
+  // Whether text is stored as a reference (it lies in a held block).
+  bool borrows(const CellText& cell) const { return cell.borrowed && !cell.text.empty() && holderOf(cell.text); }
+
+  // The rows' places, grown like a vector but in a LargeBuffer, faulted in ahead once large.
+  class Places {
+   public:
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return bytes_.capacity() / sizeof(Place); }
+    Place& operator[](std::size_t i) { return reinterpret_cast<Place*>(bytes_.data())[i]; }
+    const Place& operator[](std::size_t i) const { return reinterpret_cast<const Place*>(bytes_.data())[i]; }
+    void push_back(Place place);
+    void clear();
+    void trim() { bytes_.release(size_ * sizeof(Place)); }
+
+   private:
+    LargeBuffer bytes_;
+    std::size_t size_ = 0;
+  };
 
   int columns_;
-  std::vector<Place> rows_;
+  Places rows_;
   std::vector<Chunk> chunks_;
-  // Makes room for bytes more in chunk, moving it to a larger buffer if need be.
-  void growChunk(Chunk& chunk, std::size_t bytes);
-  void appendTo(Chunk& chunk, const void* bytes, std::size_t count);
+  std::vector<Held> held_;
   // The row packed last in the last chunk: only it can change its length in place.
   std::size_t tailRow_ = SIZE_MAX;
+  std::string scratch_;  // a rewritten row, reused
 };

@@ -1,10 +1,15 @@
 #include "framework/core/text_decoding.h"
 
+#include "framework/core/byte_scan.h"
+#include "framework/core/parallel.h"
+
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -150,10 +155,25 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t at) {
   return length;
 }
 
-bool IsValidUtf8(std::string_view bytes) {
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    if (bytes.size() - at >= 8 && EightAsciiBytes(bytes.data() + at)) {
+namespace {
+
+// True when the 32 bytes at p are all ASCII.
+bool ThirtyTwoAsciiBytes(const char* p) {
+  std::uint64_t words[4];
+  std::memcpy(words, p, sizeof words);
+  return ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0;
+}
+
+// Whether the characters that start in [from, to) of bytes are well-formed; the last may run
+// past to.
+bool ValidFromTo(std::string_view bytes, std::size_t from, std::size_t to) {
+  std::size_t at = from;
+  while (at < to) {
+    if (to - at >= 32 && ThirtyTwoAsciiBytes(bytes.data() + at)) {
+      at += 32;
+      continue;
+    }
+    if (to - at >= 8 && EightAsciiBytes(bytes.data() + at)) {
       at += 8;
       continue;
     }
@@ -162,6 +182,26 @@ bool IsValidUtf8(std::string_view bytes) {
     at += length;
   }
   return true;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+  // A large record file is checked in parts on several threads. Each part starts at the first
+  // byte at or after its share that is no continuation byte (looking at most three bytes on,
+  // as no character has more), so that every character is checked by the part it starts in.
+  const std::size_t parts = ParallelParts(bytes.size());
+  if (parts <= 1) return ValidFromTo(bytes, 0, bytes.size());
+  std::vector<std::size_t> starts(parts + 1, bytes.size());
+  starts[0] = 0;
+  for (std::size_t i = 1; i < parts; ++i) {
+    std::size_t at = bytes.size() / parts * i;
+    for (int skipped = 0; skipped < 3 && IsContinuation(static_cast<unsigned char>(bytes[at])); ++skipped) ++at;
+    starts[i] = at;
+  }
+  std::vector<char> valid(parts, 0);
+  RunInParallel(parts, [&](std::size_t i) { valid[i] = ValidFromTo(bytes, starts[i], starts[i + 1]); });
+  return std::all_of(valid.begin(), valid.end(), [](char v) { return v != 0; });
 }
 
 std::string DecodeTextToUtf8(std::string_view bytes) {
@@ -181,13 +221,8 @@ std::string_view NextLine(std::string_view text, std::size_t& offset) {
     return {};
   }
   const std::size_t start = offset;
-  // The line ends at the first LF or CR, whichever comes first; memchr finds each fast.
-  const char* begin = text.data() + start;
-  const std::size_t rest = text.size() - start;
-  const void* lf = std::memchr(begin, '\n', rest);
-  const std::size_t lfAt = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : rest;
-  const void* cr = std::memchr(begin, '\r', lfAt);
-  const std::size_t end = start + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - begin) : lfAt);
+  // The line ends at the first LF or CR, whichever comes first.
+  const std::size_t end = FindEitherByte(text.data(), start, text.size(), '\n', '\r');
   offset = end;
   if (offset < text.size()) {
     if (text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n') ++offset;

@@ -1,5 +1,6 @@
 #include "records/core/kifu_line.h"
 
+#include "framework/core/byte_scan.h"
 #include "framework/core/byte_string.h"
 
 namespace {
@@ -18,8 +19,8 @@ std::optional<KifuFieldViews> SplitKifuLine(std::string_view line) {
   std::size_t start = 0;
   int found = 0;
   for (; found < 5; ++found) {
-    const std::size_t tab = line.find('\t', start);
-    if (tab == std::string_view::npos) {
+    const std::size_t tab = FindByte(line.data(), start, line.size(), '\t');
+    if (tab == line.size()) {
       fields[found++] = line.substr(start);
       break;
     }
@@ -27,7 +28,7 @@ std::optional<KifuFieldViews> SplitKifuLine(std::string_view line) {
     start = tab + 1;
   }
   // A line whose only field is field 1 holds no tab.
-  if (found == 1 && line.find('\t') == std::string_view::npos) return std::nullopt;
+  if (found == 1 && start == 0) return std::nullopt;
   return KifuFieldViews{fields[0], fields[1], fields[2], fields[3], fields[4]};
 }
 

@@ -1,10 +1,47 @@
 #include "records/core/kifu_store.h"
 
+#include <functional>
+
 void KifuStore::AddRecordRow(std::string_view datePart, std::string_view timePart,
                              std::string_view black, std::string_view white,
                              std::string_view moves) {
   dateTime_.assign(datePart).append(" ").append(timePart);
-  rows_.addRow({dateTime_, black, white, moves});
+  const char* text = sharedText_.data();
+  const bool inShared = sharedOwner_ && !moves.empty() && std::less_equal<const char*>()(text, moves.data()) &&
+                        std::less_equal<const char*>()(moves.data() + moves.size(), text + sharedText_.size());
+  if (inShared && !sharedHeld_) {
+    rows_.hold(sharedOwner_, sharedText_);
+    sharedHeld_ = true;
+  }
+  rows_.addRow({dateTime_, black, white, {moves, inShared}});
+}
+
+void KifuStore::ShareText(const TextOwner& owner, std::string_view text) {
+  sharedOwner_ = owner;
+  sharedText_ = text;
+  sharedHeld_ = false;
+}
+
+void KifuStore::EndSharing() {
+  // A file's records are all in: what was reserved ahead for more is given back.
+  if (sharedOwner_) rows_.trim();
+  ShareText(nullptr, {});
+}
+
+void KifuStore::Append(KifuStore&& other) {
+  if (&other == this) return;
+  rows_.append(std::move(other.rows_));
+  other.Clear();
+}
+
+void KifuStore::Clear() {
+  rows_.clear();
+  sharedHeld_ = false;
+}
+
+SharedText KifuStore::SharedCell(Integer row, Integer column) const {
+  if (row < 0) return {};
+  return rows_.sharedCell(static_cast<std::size_t>(row), column);
 }
 
 std::string_view KifuStore::Cell(Integer row, Integer column) const {

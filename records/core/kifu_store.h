@@ -1,7 +1,8 @@
 #pragma once
 // The record store: a two-dimensional String array with the columns 0..4 fixed and rows that
 // only grow (or are all removed). A million records must fit in little more than their own
-// bytes, so the rows live packed rather than as 5 strings each.
+// bytes, so the rows live packed rather than as 5 strings each, and the moves of records read
+// from a file stay in the file's text rather than being copied.
 
 #include <string>
 #include <string_view>
@@ -21,16 +22,29 @@ class KifuStore {
   // 3 the names and the moves; column 4 empty.
   void AddRecordRow(std::string_view datePart, std::string_view timePart, std::string_view black,
                     std::string_view white, std::string_view moves);
+  // Records added from now on whose moves lie inside text keep them there rather than a
+  // copy; owner keeps text alive, and the store holds it from the first such record on.
+  void ShareText(const TextOwner& owner, std::string_view text);
+  // Records added from now on copy all their fields again.
+  void EndSharing();
   // The text of a cell; "" outside the rows and columns.
   std::string_view Cell(Integer row, Integer column) const;
+  // The same, with the owner of its bytes when the cell keeps them in a shared text.
+  SharedText SharedCell(Integer row, Integer column) const;
   // Sets a cell; ignored outside the rows and columns.
   void SetCell(Integer row, Integer column, std::string_view text);
+  // Appends every record of other (read apart, e.g. a part of a file on another thread)
+  // after these, taking its bytes rather than copying them; other is left empty.
+  void Append(KifuStore&& other);
   // Re-dimensions the store to no rows (the columns stay).
-  void Clear() { rows_.clear(); }
+  void Clear();
   // Bytes held, for the benchmarks.
   std::size_t bytesHeld() const { return rows_.bytesHeld(); }
 
  private:
   PackedRows rows_{kColumns};
   std::string dateTime_;  // reused for column 0 of each record added
+  TextOwner sharedOwner_;
+  std::string_view sharedText_;
+  bool sharedHeld_ = false;
 };

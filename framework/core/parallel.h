@@ -1,0 +1,16 @@
+#pragma once
+// Work split over a few threads for the large reads a record file brings (its bytes read,
+// checked, and the memory that will hold them faulted in): one thread alone spends longer on
+// 100 MB than a user should wait.
+
+#include <cstddef>
+#include <functional>
+
+// The number of parts worth splitting work of this many bytes into (at least 1): one per
+// few megabytes, at most one per core and at most 8.
+std::size_t ParallelParts(std::size_t bytes);
+
+// Runs part(0) ... part(parts - 1), each on its own thread but part(0), which runs on the
+// caller's; returns once all have. Where no thread can be started the parts run here, one
+// after another. part must not throw.
+void RunInParallel(std::size_t parts, const std::function<void(std::size_t)>& part);
