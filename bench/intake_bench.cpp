@@ -27,6 +27,7 @@
 #include "framework/runtime.h"
 #include "framework/testing.h"
 #include "mainwindow/main_window.h"
+#include "records/core/kifu_text.h"
 
 namespace {
 
@@ -243,10 +244,9 @@ void BM_IntakePhases(benchmark::State& state) {
       break;
     }
     start = std::chrono::steady_clock::now();
-    // As the reader does: the records keep their moves in the file's text.
-    window.p_Kifu.ShareText(stream->Owner(), stream->Text());
-    while (!stream->EndOfFile()) window.MP_ReadKifu(stream->ReadLineView());
-    window.p_Kifu.EndSharing();
+    // As the reader does: the lines read in parts on several threads, the records keeping
+    // their moves in the file's text.
+    AddKifuLines(window.p_Kifu, stream->Text(), stream->Owner());
     stream->Close();
     readSeconds = Seconds(std::chrono::steady_clock::now() - start);
     stream.reset();

@@ -187,16 +187,23 @@ bool ValidFromTo(std::string_view bytes, std::size_t from, std::size_t to) {
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
-  // A large record file is checked in parts on several threads. Each part starts at the first
-  // byte at or after its share that is no continuation byte (looking at most three bytes on,
-  // as no character has more), so that every character is checked by the part it starts in.
   const std::size_t parts = ParallelParts(bytes.size());
-  if (parts <= 1) return ValidFromTo(bytes, 0, bytes.size());
+  std::vector<std::size_t> cuts;
+  for (std::size_t i = 1; i < parts; ++i) cuts.push_back(bytes.size() / parts * i);
+  return IsValidUtf8CutAt(bytes, cuts);
+}
+
+bool IsValidUtf8CutAt(std::string_view bytes, std::span<const std::size_t> cuts) {
+  if (cuts.empty()) return ValidFromTo(bytes, 0, bytes.size());
+  // Each part starts at the first byte at or after its cut that is no continuation byte
+  // (looking at most three bytes on, as no character has more), so that every character is
+  // checked by the part it starts in.
+  const std::size_t parts = cuts.size() + 1;
   std::vector<std::size_t> starts(parts + 1, bytes.size());
   starts[0] = 0;
   for (std::size_t i = 1; i < parts; ++i) {
-    std::size_t at = bytes.size() / parts * i;
-    for (int skipped = 0; skipped < 3 && IsContinuation(static_cast<unsigned char>(bytes[at])); ++skipped) ++at;
+    std::size_t at = std::min(std::max(starts[i - 1], cuts[i - 1]), bytes.size());
+    for (int skipped = 0; skipped < 3 && at < bytes.size() && IsContinuation(static_cast<unsigned char>(bytes[at])); ++skipped) ++at;
     starts[i] = at;
   }
   std::vector<char> valid(parts, 0);

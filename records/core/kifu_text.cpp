@@ -41,7 +41,14 @@ void AddKifuLine(KifuStore& store, std::string_view line) {
 
 void AddKifuLines(KifuStore& store, std::string_view text, const TextOwner& owner) {
   const std::size_t parts = ParallelParts(text.size());
-  if (parts <= 1) {
+  std::vector<std::size_t> cuts;
+  for (std::size_t i = 1; i < parts; ++i) cuts.push_back(text.size() / parts * i);
+  AddKifuLinesCutAt(store, text, owner, cuts);
+}
+
+void AddKifuLinesCutAt(KifuStore& store, std::string_view text, const TextOwner& owner,
+                       std::span<const std::size_t> cuts) {
+  if (cuts.empty()) {
     struct Sharing {
       KifuStore& store;
       ~Sharing() { store.EndSharing(); }
@@ -49,9 +56,10 @@ void AddKifuLines(KifuStore& store, std::string_view text, const TextOwner& owne
     AddLinesFromTo(store, text, 0, text.size(), owner);
     return;
   }
+  const std::size_t parts = cuts.size() + 1;
   std::vector<std::size_t> starts(parts + 1, text.size());
   starts[0] = 0;
-  for (std::size_t i = 1; i < parts; ++i) starts[i] = NextLineStart(text, std::max(starts[i - 1], text.size() / parts * i));
+  for (std::size_t i = 1; i < parts; ++i) starts[i] = NextLineStart(text, std::max(starts[i - 1], cuts[i - 1]));
   std::vector<KifuStore> read(parts);
   std::vector<std::exception_ptr> failures(parts);
   RunInParallel(parts, [&](std::size_t i) {

@@ -119,6 +119,24 @@ struct Prepared {
   std::function<void()> afterChoice;
 };
 
+// A file of some ten megabytes of records, large enough to be read, checked and listed in
+// parts on several threads: every line end, a Japanese name in the file's encoding (UTF-8, or
+// CP932 when shiftJis), and numbered times that show the order the records come in.
+Prepared LargeRecordFile(const std::string& path, bool shiftJis) {
+  Prepared p{path, {}, {}};
+  const std::string name = shiftJis ? "\x88\xC9\x93\xA1" : "伊藤";
+  const char* ends[] = {"\n", "\r\n", "\r", "\n\n"};
+  std::string bytes;
+  for (int i = 0; bytes.size() < (10u << 20); ++i) {
+    const std::string time = std::to_string(i);
+    bytes += "2008/9/26\t" + time + "\t" + name + "\tW" + time + "\tf5d6c3d3c4" + ends[i % 4];
+    if (i % 1000 == 0) bytes += "not a record\n";
+    p.adds.push_back({"2008/9/26 " + time, "伊藤", "W" + time, "f5d6c3d3c4"});
+  }
+  WriteFile(path, bytes);
+  return p;
+}
+
 struct FileCase {
   const char* name;
   std::function<Prepared(const std::string& folder)> prepare;
@@ -185,6 +203,8 @@ const FileCase kFileCases[] = {
      }},
     {"ShiftJis",
      [](const std::string&) { return Prepared{TestDataPath("records-jp-sjis.txt"), kJapaneseRecords, {}}; }},
+    {"LargeUtf8File", [](const std::string& folder) { return LargeRecordFile(folder + "/large.txt", false); }},
+    {"LargeShiftJisFile", [](const std::string& folder) { return LargeRecordFile(folder + "/large-sjis.txt", true); }},
     {"ShiftJisCutInsideACharacter",
      [](const std::string& folder) {
        // "あ" is 82 A0; the file ends on a lone lead byte.
