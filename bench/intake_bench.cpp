@@ -88,6 +88,9 @@ MainWindow& Program() {
     StartProgramForTest();
     // The windows go before the framework's own state does at exit.
     std::atexit([] { seams::DestroyAllWindows(); });
+    // A user opens a file in a window that is already on screen: its first paint and the
+    // start-up's deferred work are done before anything is timed.
+    seams::RunEventLoopFor(500);
     return &MainWindow::Instance();
   }();
   return *window;
@@ -232,7 +235,7 @@ void BM_IntakePhases(benchmark::State& state) {
   MainWindow& window = Program();
   const std::string file = RecordFile();
   Listbox& list = ControlByName<Listbox>(window, "ListBox1");
-  double openSeconds = 0, readSeconds = 0, listSeconds = 0, readPeak = 0, listPeak = 0;
+  double openSeconds = 0, readSeconds = 0, listRowsSeconds = 0, listSeconds = 0, readPeak = 0, listPeak = 0;
   for (auto _ : state) {
     window.PushButton8_Action();
     ResetResidentPeak();
@@ -254,6 +257,7 @@ void BM_IntakePhases(benchmark::State& state) {
     ResetResidentPeak();
     start = std::chrono::steady_clock::now();
     window.MP_KifuListRead();
+    listRowsSeconds = Seconds(std::chrono::steady_clock::now() - start);
     list.flushPendingRows();
     QCoreApplication::processEvents();
     listSeconds = Seconds(std::chrono::steady_clock::now() - start);
@@ -262,6 +266,7 @@ void BM_IntakePhases(benchmark::State& state) {
   state.counters["open_decode_s"] = openSeconds;
   state.counters["read_lines_store_s"] = readSeconds;
   state.counters["list_s"] = listSeconds;
+  state.counters["list_rows_s"] = listRowsSeconds;
   state.counters["read_peak_MB"] = readPeak;
   state.counters["list_peak_MB"] = listPeak;
   window.PushButton8_Action();

@@ -119,9 +119,17 @@ class ListboxModel : public QAbstractTableModel {
   }
   void flush() {
     if (committed_ == rows_.size()) return;
-    beginInsertRows(QModelIndex(), static_cast<int>(committed_), static_cast<int>(rows_.size() - 1));
-    committed_ = rows_.size();
-    endInsertRows();
+    if (committed_ == 0) {
+      // Into an empty list the rows come as a reset, which the view takes in far less time
+      // than an insertion of a million rows.
+      beginResetModel();
+      committed_ = rows_.size();
+      endResetModel();
+    } else {
+      beginInsertRows(QModelIndex(), static_cast<int>(committed_), static_cast<int>(rows_.size() - 1));
+      committed_ = rows_.size();
+      endInsertRows();
+    }
     rows_.trim();
   }
 

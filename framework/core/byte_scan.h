@@ -32,3 +32,30 @@ inline std::size_t FindEitherByte(const char* text, std::size_t from, std::size_
 inline std::size_t FindByte(const char* text, std::size_t from, std::size_t size, char c) {
   return FindEitherByte(text, from, size, c, c);
 }
+
+// The positions of the first count bytes equal to c in [0, size), into found; returns how
+// many there are (at most count). One pass over the text, 16 bytes at a time.
+inline std::size_t FindBytes(const char* text, std::size_t size, char c, std::size_t* found, std::size_t count) {
+  std::size_t n = 0;
+  std::size_t at = 0;
+  if (count == 0) return 0;
+#if defined(__SSE2__)
+  const __m128i want = _mm_set1_epi8(c);
+  for (; at + 16 <= size; at += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, want)));
+    while (mask) {
+      found[n++] = at + static_cast<std::size_t>(__builtin_ctz(mask));
+      if (n == count) return n;
+      mask &= mask - 1;
+    }
+  }
+#endif
+  for (; at < size; ++at) {
+    if (text[at] == c) {
+      found[n++] = at;
+      if (n == count) return n;
+    }
+  }
+  return n;
+}

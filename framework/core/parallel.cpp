@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::size_t kBytesPerPart = std::size_t{4} << 20;
-constexpr std::size_t kMostParts = 8;
+constexpr std::size_t kMostParts = 12;
 
 }  // namespace
 

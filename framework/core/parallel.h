@@ -7,7 +7,7 @@
 #include <functional>
 
 // The number of parts worth splitting work of this many bytes into (at least 1): one per
-// few megabytes, at most one per core and at most 8.
+// few megabytes, at most one per core and at most 12.
 std::size_t ParallelParts(std::size_t bytes);
 
 // Runs part(0) ... part(parts - 1), each on its own thread but part(0), which runs on the

@@ -6,6 +6,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -17,13 +18,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// True when the eight bytes at p are all ASCII; lets the validator skip plain text fast.
-bool EightAsciiBytes(const char* p) {
-  std::uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return (word & 0x8080808080808080ULL) == 0;
-}
 
 // Decodes text that declared itself UTF-8 with a byte-order mark: well-formed characters are
 // kept and every byte that starts no well-formed character becomes U+FFFD.
@@ -157,24 +151,24 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t at) {
 
 namespace {
 
-// True when the 32 bytes at p are all ASCII.
-bool ThirtyTwoAsciiBytes(const char* p) {
-  std::uint64_t words[4];
-  std::memcpy(words, p, sizeof words);
-  return ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0;
-}
-
-// Whether the characters that start in [from, to) of bytes are well-formed; the last may run
-// past to.
 bool ValidFromTo(std::string_view bytes, std::size_t from, std::size_t to) {
   std::size_t at = from;
   while (at < to) {
-    if (to - at >= 32 && ThirtyTwoAsciiBytes(bytes.data() + at)) {
-      at += 32;
-      continue;
+    // ASCII is skipped a block at a time, straight to the first byte that is not.
+    if (to - at >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + at, sizeof word);
+      const std::uint64_t high = word & 0x8080808080808080ULL;
+      if (high == 0) {
+        at += 8;
+        continue;
+      }
+      // Bytes are loaded little-endian on the machines this runs on; elsewhere the byte loop
+      // below finds the same byte.
+      if constexpr (std::endian::native == std::endian::little) at += static_cast<std::size_t>(std::countr_zero(high)) / 8;
     }
-    if (to - at >= 8 && EightAsciiBytes(bytes.data() + at)) {
-      at += 8;
+    if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+      ++at;
       continue;
     }
     const std::size_t length = Utf8SequenceLength(bytes, at);

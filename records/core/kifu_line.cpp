@@ -15,20 +15,17 @@ bool IsKifuLine(std::string_view line) {
 
 std::optional<KifuFieldViews> SplitKifuLine(std::string_view line) {
   if (line.size() < 2 || line[0] != '2' || line[1] != '0') return std::nullopt;
+  // The first four tabs end fields 1 to 4, a fifth ends field 5; a line with none is none.
+  std::size_t tabs[5];
+  const std::size_t found = FindBytes(line.data(), line.size(), '\t', tabs, 5);
+  if (found == 0) return std::nullopt;
   std::string_view fields[5];
   std::size_t start = 0;
-  int found = 0;
-  for (; found < 5; ++found) {
-    const std::size_t tab = FindByte(line.data(), start, line.size(), '\t');
-    if (tab == line.size()) {
-      fields[found++] = line.substr(start);
-      break;
-    }
-    fields[found] = line.substr(start, tab - start);
-    start = tab + 1;
+  for (std::size_t f = 0; f < 5 && start <= line.size(); ++f) {
+    const std::size_t end = f < found ? tabs[f] : line.size();
+    fields[f] = line.substr(start, end - start);
+    start = end + 1;
   }
-  // A line whose only field is field 1 holds no tab.
-  if (found == 1 && start == 0) return std::nullopt;
   return KifuFieldViews{fields[0], fields[1], fields[2], fields[3], fields[4]};
 }
 
