@@ -1,12 +1,15 @@
 // The record store, driven by a sequence of operations read from the input (rows added empty
-// or as records, cells rewritten anywhere, the store cleared, cells read) beside a plain model
-// of rows of five strings: after every operation the store must read as the model does. The
-// rows are packed into shared chunks and a rewritten row moves to the end, so a long or
-// repeated rewrite is where a row could lose or borrow another's bytes.
+// or as records, records whose moves stay in a shared text, stores built apart and appended,
+// cells rewritten anywhere, the store cleared, cells read) beside a plain model of rows of five
+// strings: after every operation the store must read as the model does. The rows are packed
+// into shared chunks and a rewritten row moves to the end, so a long or repeated rewrite is
+// where a row could lose or borrow another's bytes; a shared text is only kept alive by the
+// store, so a record that outlived it would be caught by AddressSanitizer.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,6 +39,21 @@ void SetModelCell(std::vector<Row>& model, Integer row, Integer column, const st
   if (row < 0 || row >= static_cast<Integer>(model.size())) return;
   if (column < 0 || column >= KifuStore::kColumns) return;
   model[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+}
+
+// Up to a few records whose moves lie in a text of their own, which only the store keeps.
+void AddSharedRecords(FuzzedDataProvider& provider, KifuStore& store, std::vector<Row>& model) {
+  auto text = std::make_shared<const std::string>(provider.ConsumeRandomLengthString(512));
+  store.ShareText(text, *text);
+  for (int i = provider.ConsumeIntegralInRange<int>(0, 4); i > 0; --i) {
+    const std::size_t start = provider.ConsumeIntegralInRange<std::size_t>(0, text->size());
+    const std::size_t length = provider.ConsumeIntegralInRange<std::size_t>(0, text->size() - start);
+    const std::string_view moves = std::string_view(*text).substr(start, length);
+    const std::string black = provider.ConsumeRandomLengthString(8);
+    store.AddRecordRow("2008", "1:00", black, "", moves);
+    model.push_back({"2008 1:00", black, "", std::string(moves), ""});
+  }
+  store.EndSharing();
 }
 
 void CheckAll(const KifuStore& store, const std::vector<Row>& model) {
@@ -85,6 +103,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                static_cast<char>('a' + step % 26));
         store.SetCell(row, column, text);
         SetModelCell(model, row, column, text);
+        break;
+      }
+      case 7:
+        AddSharedRecords(provider, store, model);
+        break;
+      case 8: {
+        // Records read apart, as a part of a file is on another thread, then appended.
+        KifuStore apart;
+        AddSharedRecords(provider, apart, model);
+        if (provider.ConsumeBool()) {
+          const std::string moves = provider.ConsumeRandomLengthString(16);
+          apart.AddRecordRow("2009", "", "", "", moves);
+          model.push_back({"2009 ", "", "", moves, ""});
+        }
+        store.Append(std::move(apart));
+        FUZZ_CHECK(apart.Ubound() == -1);
         break;
       }
       default: {
