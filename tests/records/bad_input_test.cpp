@@ -508,7 +508,9 @@ TEST_F(BadInputTest, EveryBadFileInOneSessionKeepsEveryRecordReadBefore) {
   std::vector<StoredRecord> adds;
   int n = 0;
   for (const FileCase& c : kFileCases) {
-    if (std::string_view(c.name) == "SingleLineOf50MB") continue;  // covered alone; spares memory here
+    // The large files are covered alone; here they would be checked again row by row after
+    // every later file.
+    if (std::string_view(c.name) == "SingleLineOf50MB" || std::string_view(c.name).starts_with("Large")) continue;
     for (Route route : {Route::Dialog, Route::Drop}) {
       SCOPED_TRACE(std::string(c.name) + (route == Route::Dialog ? " by the dialog" : " by a drop"));
       const std::string sub = folder() + "/" + std::to_string(n++);
