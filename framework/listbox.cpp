@@ -96,6 +96,7 @@ class ListboxModel : public QAbstractTableModel {
         failures[part] = std::current_exception();
       }
     });
+    rows_.reserve(rows_.size() + count);
     for (std::size_t part = 0; part < parts; ++part) {
       if (failures[part]) std::rethrow_exception(failures[part]);
       rows_.append(std::move(built[part]));

@@ -68,12 +68,15 @@ const PackedRows::Held* PackedRows::holderOf(std::string_view text) const {
 }
 
 void PackedRows::Places::push_back(Place place) {
-  if (size_ == capacity()) {
-    LargeBuffer larger(std::max<std::size_t>(256, capacity() * 2) * sizeof(Place));
-    if (size_) std::memcpy(larger.data(), bytes_.data(), size_ * sizeof(Place));
-    bytes_ = std::move(larger);
-  }
+  if (size_ == capacity()) reserve(std::max<std::size_t>(256, capacity() * 2));
   (*this)[size_++] = place;
+}
+
+void PackedRows::Places::reserve(std::size_t places) {
+  if (places <= capacity()) return;
+  LargeBuffer larger(places * sizeof(Place));
+  if (size_) std::memcpy(larger.data(), bytes_.data(), size_ * sizeof(Place));
+  bytes_ = std::move(larger);
 }
 
 void PackedRows::Places::clear() {
@@ -146,6 +149,7 @@ void PackedRows::append(PackedRows&& other) {
   const auto base = static_cast<std::uint32_t>(chunks_.size());
   for (Chunk& chunk : other.chunks_) chunks_.push_back(std::move(chunk));
   const std::size_t first = rows_.size();
+  if (rows_.capacity() < first + other.rows_.size()) rows_.reserve(std::max(first + other.rows_.size(), rows_.capacity() * 2));
   for (std::size_t row = 0; row < other.rows_.size(); ++row) {
     const Place place = other.rows_[row];
     rows_.push_back(Place{place.chunk + base, place.offset});

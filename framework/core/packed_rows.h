@@ -43,6 +43,8 @@ class PackedRows {
   // Appends a row; cells beyond those given are empty, those beyond the columns are dropped.
   void addRow(std::initializer_list<CellText> cells) { addRow(cells.begin(), cells.size()); }
   void addRow(const CellText* cells, std::size_t count);
+  // Makes room for this many rows in all, so that rows added up to it are not moved.
+  void reserve(std::size_t rows) { rows_.reserve(rows); }
   // Appends every row of other (built apart, with the same columns) after these, taking its
   // bytes and what it holds rather than copying them; other is left empty.
   void append(PackedRows&& other);
@@ -88,6 +90,7 @@ class PackedRows {
     Place& operator[](std::size_t i) { return reinterpret_cast<Place*>(bytes_.data())[i]; }
     const Place& operator[](std::size_t i) const { return reinterpret_cast<const Place*>(bytes_.data())[i]; }
     void push_back(Place place);
+    void reserve(std::size_t places);
     void clear();
     void trim() { bytes_.release(size_ * sizeof(Place)); }
 

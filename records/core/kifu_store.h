@@ -33,6 +33,10 @@ class KifuStore {
   SharedText SharedCell(Integer row, Integer column) const;
   // Sets a cell; ignored outside the rows and columns.
   void SetCell(Integer row, Integer column, std::string_view text);
+  // Makes room for this many records in all.
+  void Reserve(Integer records) {
+    if (records > 0) rows_.reserve(static_cast<std::size_t>(records));
+  }
   // Appends every record of other (read apart, e.g. a part of a file on another thread)
   // after these, taking its bytes rather than copying them; other is left empty.
   void Append(KifuStore&& other);

@@ -71,6 +71,9 @@ void AddKifuLinesCutAt(KifuStore& store, std::string_view text, const TextOwner&
   });
   // The parts go in in file order; a part that failed (out of memory) ends the read there,
   // as it would have ended line by line.
+  Integer records = store.Ubound() + 1;
+  for (const KifuStore& part : read) records += part.Ubound() + 1;
+  store.Reserve(records);
   for (std::size_t i = 0; i < parts; ++i) {
     if (failures[i]) std::rethrow_exception(failures[i]);
     store.Append(std::move(read[i]));
