@@ -16,6 +16,7 @@
 #include "framework/audio_module.h"
 #include "framework/framework_state.h"
 #include "framework/graphics.h"
+#include "framework/png_reader.h"
 #include "framework/qt_text.h"
 
 std::string ResourcesDirectory() {
@@ -167,11 +168,11 @@ void Sound::Stop() {
 }
 
 std::shared_ptr<Picture> ResourceFork::GetPicture(Integer id) {
-  QImage image;
-  if (!image.load(resourcePath(id, "png"), "PNG")) return nullptr;
-  // Converted here, where nothing else holds the pixels, it is done in place; the picture
-  // then keeps them as they are.
-  image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QFile file(resourcePath(id, "png"));
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  // Premultiplied already, as the picture keeps its pixels.
+  const QImage image = ReadPng(file.readAll());
+  if (image.isNull()) return nullptr;
   return std::make_shared<Picture>(image);
 }
 
