@@ -170,8 +170,13 @@ void Sound::Stop() {
 std::shared_ptr<Picture> ResourceFork::GetPicture(Integer id) {
   QFile file(resourcePath(id, "png"));
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  // Mapped rather than copied: a picture stored without compression is as large as its
+  // pixels. The mapping goes with the file, after the decoding.
+  const qint64 size = file.size();
+  const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+  const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.readAll();
   // Premultiplied already, as the picture keeps its pixels.
-  const QImage image = ReadPng(file.readAll());
+  const QImage image = ReadPng(bytes);
   if (image.isNull()) return nullptr;
   return std::make_shared<Picture>(image);
 }
