@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -50,9 +50,11 @@ std::string runtimeFolder(const SoundServerSurroundings& s) {
 
 // A "default-server = ..." line with a value, outside comments.
 bool namesDefaultServer(const std::string& text) {
-  std::istringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
+  std::size_t next = 0;
+  while (next < text.size()) {
+    const std::size_t end = std::min(text.find('\n', next), text.size());
+    const std::string line = text.substr(next, end - next);
+    next = end + 1;
     const auto start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == ';' || line[start] == '#') continue;
     const auto equals = line.find('=', start);
@@ -111,12 +113,16 @@ SoundServerSurroundings ProcessSurroundings() {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
   };
+  // C streams rather than C++ ones: this runs in every process that plays a sound, and the
+  // C++ streams' locale set-up alone keeps some hundred kilobytes of the library resident.
   s.readText = [](const std::string& path) -> std::optional<std::string> {
-    std::ifstream file(path, std::ios::binary);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
+    std::fclose(file);
+    return text;
   };
   return s;
 }
