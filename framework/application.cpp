@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "framework/application_style.h"
 #include "framework/framework_state.h"
 #include "framework/qt_text.h"
 #include "framework/window.h"
@@ -33,7 +34,15 @@ std::vector<std::string> FileType::extensionList() const {
 }
 
 void RuntimeInit(int& argc, char** argv) {
-  if (!QApplication::instance()) State().qtApp = std::make_unique<QApplication>(argc, argv);
+  // A window's menu bar is part of the window on every desktop: the window's height counts
+  // it (Window::Show). Offering it to a desktop's global menu would also mean asking the
+  // session bus whether there is one, which waits, without a bus, for the bus's autolaunch
+  // to fail.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  if (!QApplication::instance()) {
+    State().qtApp = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(NewApplicationStyle(QApplication::style()));
+  }
   // The menus and dialogs speak Japanese: their default font is the controls' Japanese one,
   // so that no Latin default font is loaded only to fall back from it for every character.
   QApplication::setFont(layoutFont("System", 0, false, false, false));

@@ -1,25 +1,22 @@
 #include "framework/resources.h"
 
 #include <QAbstractEventDispatcher>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMediaDevices>
 #include <QTimer>
 #include <QWindow>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <utility>
 
+#include "framework/audio/audio_output.h"
+#include "framework/audio_module.h"
 #include "framework/framework_state.h"
 #include "framework/graphics.h"
+#include "framework/png_reader.h"
 #include "framework/qt_text.h"
 
 std::string ResourcesDirectory() {
@@ -77,40 +74,24 @@ struct Sound::Impl {
   std::vector<char> pcm;
   int rate = 0;
   int channels = 0;
-  QAudioDevice device;  // the one the sink plays on
-  std::unique_ptr<QAudioSink> sink;
-  std::unique_ptr<QBuffer> buffer;
-  QByteArray bytes;
+  std::unique_ptr<audio::Voice> voice;  // made at the first play on an output
 };
 
 namespace {
 
-// The first look-up of the audio output starts Qt's audio backend, which connects to the
-// sound server: some milliseconds with a server, one to find there is none, and as long as
-// a server that does not answer keeps it. A program's first sound is often asked for while
-// its window is still being built; so the look-up waits until the shown windows are on
-// screen and painted and the event loop is idle, or a second has passed (for a window that
-// never gets on screen). The sound asked for last in the meantime plays then.
+// The first look-up of the audio output loads the audio module and starts Qt's audio
+// backend, which connects to the sound server: some milliseconds with a server, one to find
+// there is none, and as long as a server that does not answer keeps it. A program's first
+// sound is often asked for while its window is still being built; so the look-up waits until
+// the shown windows are on screen and painted and the event loop is idle, or a second has
+// passed (for a window that never gets on screen). The sound asked for last in the meantime
+// plays then.
 enum class OutputState { NotLookedUp, Waiting, LookedUp };
 OutputState g_outputState = OutputState::NotLookedUp;
 Sound* g_waitingSound = nullptr;
 std::function<void()> g_startWaitingSound;
 
 constexpr int kLookUpBoundMs = 1000;
-
-// Qt 6.4's PulseAudio sink can be called back from the server's thread after it is deleted,
-// and the backend is torn down at exit before the sound caches, which are older. So a sound
-// keeps its sink and starts it again, and every sink is stopped, never deleted, at the end:
-// when the application goes, or at exit just before the backend goes, whichever is first.
-std::vector<Sound*> g_soundsWithSinks;
-bool g_audioEnded = false;
-bool g_exitHandlerRegistered = false;
-
-void EndAudio() {
-  if (g_audioEnded) return;
-  for (Sound* sound : g_soundsWithSinks) sound->Stop();
-  g_audioEnded = true;
-}
 
 bool WindowsAreOnScreen() {
   bool exposed = false;
@@ -124,8 +105,6 @@ bool WindowsAreOnScreen() {
 void LookUpAudioOutput() {
   if (g_outputState != OutputState::Waiting) return;
   g_outputState = OutputState::LookedUp;
-  (void)QMediaDevices::defaultAudioOutput();
-  qAddPostRoutine(EndAudio);
   if (std::exchange(g_waitingSound, nullptr)) g_startWaitingSound();
 }
 
@@ -155,48 +134,23 @@ Sound::Sound(Integer resourceId, std::vector<char> pcm, int sampleRate, int chan
   impl_->pcm = std::move(pcm);
   impl_->rate = sampleRate;
   impl_->channels = channels;
-  impl_->bytes = QByteArray(impl_->pcm.data(), static_cast<qsizetype>(impl_->pcm.size()));
 }
 
 Sound::~Sound() {
   if (g_waitingSound == this) g_waitingSound = nullptr;
-  if (!impl_->sink) return;
-  std::erase(g_soundsWithSinks, this);
-  // Once the audio has ended the backend may be gone: the stopped sink is left to the end
-  // of the process.
-  if (g_audioEnded) (void)impl_->sink.release();
-  else impl_->sink->stop();
 }
 
 void Sound::Play() {
   State().soundLog.push_back(id_);
   auto start = [this] {
-    if (g_audioEnded) return;
-    // Without an audio device (a server, a test run) there is nothing to play on.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
-    QAudioFormat format;
-    format.setSampleRate(impl_->rate);
-    format.setChannelCount(impl_->channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) return;
-    Stop();
-    if (impl_->sink && impl_->device != device) {
-      // Another output is the default now, which is as rare as the user switching it.
-      std::erase(g_soundsWithSinks, this);
-      impl_->sink.reset();
+    if (!impl_->voice) {
+      // Without a sound server (a test run, a machine without sound) there is no output.
+      audio::Output* output = AudioOutputIfAny();
+      if (!output) return;
+      impl_->voice = output->NewVoice(impl_->pcm.data(), impl_->pcm.size(), impl_->rate, impl_->channels);
+      if (!impl_->voice) return;
     }
-    if (!impl_->sink) {
-      impl_->sink = std::make_unique<QAudioSink>(device, format);
-      impl_->device = device;
-      g_soundsWithSinks.push_back(this);
-    }
-    impl_->buffer = std::make_unique<QBuffer>(&impl_->bytes);
-    impl_->buffer->open(QIODevice::ReadOnly);
-    impl_->sink->start(impl_->buffer.get());
-    // The backend's playing side is made at the first start; registered after it, this
-    // handler runs before it is destroyed.
-    if (!std::exchange(g_exitHandlerRegistered, true)) std::atexit(EndAudio);
+    impl_->voice->Start();
   };
   if (g_outputState == OutputState::LookedUp) {
     start();
@@ -210,16 +164,20 @@ void Sound::Play() {
 
 void Sound::Stop() {
   if (g_waitingSound == this) g_waitingSound = nullptr;
-  if (impl_->sink) impl_->sink->stop();
-  impl_->buffer.reset();
+  if (impl_->voice) impl_->voice->Stop();
 }
 
 std::shared_ptr<Picture> ResourceFork::GetPicture(Integer id) {
-  QImage image;
-  if (!image.load(resourcePath(id, "png"), "PNG")) return nullptr;
-  // Converted here, where nothing else holds the pixels, it is done in place; the picture
-  // then keeps them as they are.
-  image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QFile file(resourcePath(id, "png"));
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  // Mapped rather than copied: a picture stored without compression is as large as its
+  // pixels. The mapping goes with the file, after the decoding.
+  const qint64 size = file.size();
+  const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+  const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.readAll();
+  // Premultiplied already, as the picture keeps its pixels.
+  const QImage image = ReadPng(bytes);
+  if (image.isNull()) return nullptr;
   return std::make_shared<Picture>(image);
 }
 

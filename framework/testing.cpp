@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include "framework/audio_module.h"
 #include "framework/framework_state.h"
 #include "framework/window.h"
 #include "framework/window_internal.h"
@@ -38,6 +39,8 @@ void ClearRecords() {
   State().quitRequests.clear();
   State().dialogCount = 0;
 }
+
+bool LoadAudioModule() { return ::LoadAudioModule() != nullptr; }
 
 void SetResourcesDirectory(std::optional<std::string> folder) { State().resourcesOverride = std::move(folder); }
 

@@ -30,6 +30,9 @@ void Drop(Window& window, std::vector<DragItem::Item> items);
 std::vector<Integer> PlayedSounds();
 int BeepCount();
 void ClearRecords();
+// Loads the audio module as if a sound server could be reached, so that later sounds play
+// through it (silently without a device); false when it cannot be loaded.
+bool LoadAudioModule();
 // Pictures and sounds are read from this folder instead (for tests of missing resources).
 void SetResourcesDirectory(std::optional<std::string> folder);
 

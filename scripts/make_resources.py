@@ -27,9 +27,9 @@ SAMPLE_RATE = 44100
 
 # ---------------------------------------------------------------- pictures
 
-def write_png(path, width, height, pixels, opaque=False):
-    """Writes 8-bit RGBA, or RGB when `opaque` (a quarter less to inflate at start-up);
-    `pixels` is a bytes-like object of width*height*4."""
+def write_png(path, width, height, pixels, opaque=False, level=9):
+    """Writes 8-bit RGBA, or RGB when `opaque` (a quarter less to read at start-up);
+    `pixels` is a bytes-like object of width*height*4; `level` is zlib's, 0 to store."""
     stride = width * 4
     raw = bytearray()
     for y in range(height):
@@ -45,7 +45,7 @@ def write_png(path, width, height, pixels, opaque=False):
 
     header = struct.pack(">IIBBBBB", width, height, 8, 2 if opaque else 6, 0, 0, 0)
     png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-           + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+           + chunk(b"IDAT", zlib.compress(bytes(raw), level)) + chunk(b"IEND", b""))
     with open(path, "wb") as out:
         out.write(png)
 
@@ -378,7 +378,9 @@ def main():
 
     write_png(out("168.png"), PIECE_SIZE, PIECE_SIZE, piece_pixels(white_shade))
     write_png(out("169.png"), PIECE_SIZE, PIECE_SIZE, piece_pixels(black_shade))
-    write_png(out("170.png"), BACK_WIDTH, BACK_HEIGHT, background_pixels(), opaque=True)
+    # Stored: the grain of the wood leaves a quarter of it after compression, and inflating
+    # that took the program three times as long at start-up as reading all of it.
+    write_png(out("170.png"), BACK_WIDTH, BACK_HEIGHT, background_pixels(), opaque=True, level=0)
     write_wav(out("174.wav"), game_start_sound())
     write_wav(out("170.wav"), flip_sound(), fade=0.002)
     write_wav(out("172.wav"), pass_sound())

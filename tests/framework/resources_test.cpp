@@ -51,4 +51,22 @@ TEST(Resources, PlayingWithoutAnAudioDeviceIsSilentAndRecorded) {
   EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{170, 170}));
 }
 
+// The audio module is found beside the executable and plays a sound again, stops it and
+// lets it go without a device, and at exit after the backend, as the sound caches do.
+TEST(Resources, SoundsPlayThroughTheAudioModule) {
+  ASSERT_TRUE(seams::LoadAudioModule());
+  seams::ClearRecords();
+  static std::shared_ptr<Sound> kept = AppResourceFork().GetSound(174);
+  auto flip = AppResourceFork().GetSound(170);
+  ASSERT_TRUE(kept && flip);
+  kept->Play();
+  flip->Play();
+  seams::RunEventLoopUntil([] { return false; }, 1200);
+  flip->Play();
+  flip->Stop();
+  flip.reset();
+  kept->Play();
+  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{174, 170, 170, 174}));
+}
+
 }  // namespace
