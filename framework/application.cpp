@@ -34,11 +34,6 @@ std::vector<std::string> FileType::extensionList() const {
 }
 
 void RuntimeInit(int& argc, char** argv) {
-  // A window's menu bar is part of the window on every desktop: the window's height counts
-  // it (Window::Show). Offering it to a desktop's global menu would also mean asking the
-  // session bus whether there is one, which waits, without a bus, for the bus's autolaunch
-  // to fail.
-  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   if (!QApplication::instance()) {
     State().qtApp = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(NewApplicationStyle(QApplication::style()));
