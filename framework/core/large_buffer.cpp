@@ -1,6 +1,5 @@
 #include "framework/core/large_buffer.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -13,26 +12,19 @@
 
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
 #if defined(__linux__)
+// Buffers from this size on are mapped on their own rather than taken from the heap.
+constexpr std::size_t kMappedBytes = std::size_t{2} << 20;
+
 std::size_t PageSize() {
   static const std::size_t size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
   return size;
 }
 
-// A mapping of bytes (a multiple of kHugePage) aligned to kHugePage, or nullptr.
-char* MapAligned(std::size_t bytes) {
-  void* mapped = ::mmap(nullptr, bytes + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) return nullptr;
-  auto* begin = static_cast<char*>(mapped);
-  const auto address = reinterpret_cast<std::uintptr_t>(begin);
-  char* aligned = begin + ((kHugePage - address % kHugePage) % kHugePage);
-  if (aligned > begin) ::munmap(begin, static_cast<std::size_t>(aligned - begin));
-  char* end = begin + bytes + kHugePage;
-  if (end > aligned + bytes) ::munmap(aligned + bytes, static_cast<std::size_t>(end - (aligned + bytes)));
-  ::madvise(aligned, bytes, MADV_HUGEPAGE);
-  return aligned;
+// An anonymous mapping of bytes, or nullptr.
+char* Map(std::size_t bytes) {
+  void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return mapped == MAP_FAILED ? nullptr : static_cast<char*>(mapped);
 }
 #endif
 
@@ -41,9 +33,9 @@ char* MapAligned(std::size_t bytes) {
 LargeBuffer::LargeBuffer(std::size_t capacity) {
   if (capacity == 0) return;
 #if defined(__linux__)
-  if (capacity >= kHugePage) {
-    const std::size_t rounded = (capacity + kHugePage - 1) / kHugePage * kHugePage;
-    if (char* mapped = MapAligned(rounded)) {
+  if (capacity >= kMappedBytes) {
+    const std::size_t rounded = (capacity + PageSize() - 1) / PageSize() * PageSize();
+    if (char* mapped = Map(rounded)) {
       data_ = mapped;
       capacity_ = rounded;
       mapped_ = true;

@@ -1,7 +1,8 @@
 #pragma once
-// A byte buffer for many megabytes: uninitialised, and on Linux mapped whole, aligned to and
-// advised for 2 MiB pages, so that filling it costs one page fault per 2 MiB instead of per
-// 4 KiB; its unused end can be given back.
+// A byte buffer for many megabytes: uninitialised, and on Linux mapped whole, so that its
+// unused end can be given back. It is not advised for 2 MiB pages: where memory is fragmented
+// the kernel compacts it on the first touch of each such page, which made a first large read
+// take twice as long as later ones; the readers fault small pages on several threads instead.
 
 #include <cstddef>
 
