@@ -70,8 +70,8 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
   std::vector<std::size_t> got(parts, 0);
   std::vector<char> failed(parts, 0);
   RunInParallel(parts, [&](std::size_t part) {
-    const std::size_t begin = measured / parts * part;
-    const std::size_t end = part + 1 == parts ? measured : measured / parts * (part + 1);
+    const std::size_t begin = PartStart(measured, parts, part);
+    const std::size_t end = PartStart(measured, parts, part + 1);
     while (begin + got[part] < end) {
       const ssize_t n = ::pread(fd, buffer.data() + begin + got[part], end - begin - got[part],
                                 static_cast<off_t>(begin + got[part]));
@@ -85,7 +85,7 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
   for (std::size_t part = 0; part < parts; ++part) {
     if (failed[part]) return nullptr;
     size += got[part];
-    if (size < (part + 1 == parts ? measured : measured / parts * (part + 1))) break;  // it shrank
+    if (size < PartStart(measured, parts, part + 1)) break;  // it shrank
   }
   for (;;) {
     if (size == buffer.capacity()) {

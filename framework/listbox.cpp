@@ -73,8 +73,8 @@ class ListboxModel : public QAbstractTableModel {
         row.copies_.resize(columns);
         row.shared_.resize(columns);
         std::vector<PackedRows::CellText> cells(columns, PackedRows::CellText(std::string_view()));
-        const std::size_t begin = count / parts * part;
-        const std::size_t end = part + 1 == parts ? count : count / parts * (part + 1);
+        const std::size_t begin = PartStart(count, parts, part);
+        const std::size_t end = PartStart(count, parts, part + 1);
         for (std::size_t i = begin; i < end; ++i) {
           for (std::size_t c = 0; c < columns; ++c) {
             row.copies_[c].clear();

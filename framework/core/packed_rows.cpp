@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <iterator>
 
 namespace {
@@ -58,11 +57,7 @@ void PackedRows::hold(const TextOwner& owner, std::string_view bytes) {
 const PackedRows::Held* PackedRows::holderOf(std::string_view text) const {
   // The block held last is the one being read, so it is looked at first.
   for (auto it = held_.rbegin(); it != held_.rend(); ++it) {
-    const char* begin = it->bytes.data();
-    if (std::less_equal<const char*>()(begin, text.data()) &&
-        std::less_equal<const char*>()(text.data() + text.size(), begin + it->bytes.size())) {
-      return &*it;
-    }
+    if (LiesInside(text, it->bytes)) return &*it;
   }
   return nullptr;
 }
@@ -170,16 +165,25 @@ std::size_t PackedRows::rowBytes(const char* row) const {
   return bytes;
 }
 
-std::string_view PackedRows::cell(std::size_t row, int column) const { return sharedCell(row, column).text; }
+std::string_view PackedRows::cell(std::size_t row, int column) const {
+  bool borrowed = false;
+  return cellText(row, column, borrowed);
+}
 
-SharedText PackedRows::sharedCell(std::size_t row, int column) const {
+std::string_view PackedRows::cellText(std::size_t row, int column, bool& borrowed) const {
   if (row >= rows_.size() || column < 0 || column >= columns_) return {};
   const char* data = rowData(row);
   std::size_t at = columns_ * kWord;
   for (int c = 0; c < column; ++c) at += payloadOf(wordAt(data + c * kWord));
   const std::uint32_t word = wordAt(data + column * kWord);
-  SharedText shared{textOf(word, data + at), nullptr, {}};
-  if (word & kBorrowed) {
+  borrowed = (word & kBorrowed) != 0;
+  return textOf(word, data + at);
+}
+
+SharedText PackedRows::sharedCell(std::size_t row, int column) const {
+  bool borrowed = false;
+  SharedText shared{cellText(row, column, borrowed), nullptr, {}};
+  if (borrowed) {
     if (const Held* held = holderOf(shared.text)) {
       shared.owner = &held->owner;
       shared.block = held->bytes;

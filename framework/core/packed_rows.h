@@ -76,6 +76,8 @@ class PackedRows {
   // Room at the end of the last chunk for bytes more, starting a new chunk if need be.
   Place reserveTail(std::size_t bytes);
   const char* rowData(std::size_t row) const;
+  // The text of a cell, and whether it is borrowed; "" outside the rows and columns.
+  std::string_view cellText(std::size_t row, int column, bool& borrowed) const;
   std::size_t rowBytes(const char* row) const;
   // The block that text lies inside, or nullptr.
   const Held* holderOf(std::string_view text) const;

@@ -17,6 +17,13 @@ std::size_t ParallelParts(std::size_t bytes) {
   return std::max<std::size_t>(1, std::min({cores, kMostParts, bytes / kBytesPerPart}));
 }
 
+std::vector<std::size_t> ParallelCuts(std::size_t bytes) {
+  const std::size_t parts = ParallelParts(bytes);
+  std::vector<std::size_t> cuts;
+  for (std::size_t part = 1; part < parts; ++part) cuts.push_back(PartStart(bytes, parts, part));
+  return cuts;
+}
+
 void RunInParallel(std::size_t parts, const std::function<void(std::size_t)>& part) {
   std::vector<std::thread> workers;
   workers.reserve(parts > 1 ? parts - 1 : 0);

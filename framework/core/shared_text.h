@@ -3,11 +3,18 @@
 // text of a record file that both the record store and the record list point into instead
 // of each holding a copy.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 // Keeps a block of bytes alive; what it points to is never needed, only its lifetime.
 using TextOwner = std::shared_ptr<const void>;
+
+// Whether the bytes of part lie inside those of whole.
+inline bool LiesInside(std::string_view part, std::string_view whole) {
+  const std::less_equal<const char*> notAfter;
+  return notAfter(whole.data(), part.data()) && notAfter(part.data() + part.size(), whole.data() + whole.size());
+}
 
 struct SharedText {
   std::string_view text;

@@ -181,10 +181,7 @@ bool ValidFromTo(std::string_view bytes, std::size_t from, std::size_t to) {
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
-  const std::size_t parts = ParallelParts(bytes.size());
-  std::vector<std::size_t> cuts;
-  for (std::size_t i = 1; i < parts; ++i) cuts.push_back(bytes.size() / parts * i);
-  return IsValidUtf8CutAt(bytes, cuts);
+  return IsValidUtf8CutAt(bytes, ParallelCuts(bytes.size()));
 }
 
 bool IsValidUtf8CutAt(std::string_view bytes, std::span<const std::size_t> cuts) {

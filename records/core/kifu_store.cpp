@@ -1,14 +1,10 @@
 #include "records/core/kifu_store.h"
 
-#include <functional>
-
 void KifuStore::AddRecordRow(std::string_view datePart, std::string_view timePart,
                              std::string_view black, std::string_view white,
                              std::string_view moves) {
   dateTime_.assign(datePart).append(" ").append(timePart);
-  const char* text = sharedText_.data();
-  const bool inShared = sharedOwner_ && !moves.empty() && std::less_equal<const char*>()(text, moves.data()) &&
-                        std::less_equal<const char*>()(moves.data() + moves.size(), text + sharedText_.size());
+  const bool inShared = sharedOwner_ && !moves.empty() && LiesInside(moves, sharedText_);
   if (inShared && !sharedHeld_) {
     rows_.hold(sharedOwner_, sharedText_);
     sharedHeld_ = true;

@@ -25,10 +25,13 @@ std::size_t NextLineStart(std::string_view text, std::size_t at) {
 // The records of the lines that start in [from, to) of text, into store.
 void AddLinesFromTo(KifuStore& store, std::string_view text, std::size_t from, std::size_t to,
                     const TextOwner& owner) {
+  struct Sharing {
+    KifuStore& store;
+    ~Sharing() { store.EndSharing(); }
+  } sharing{store};
   store.ShareText(owner, text);
   std::size_t offset = from;
   while (offset < to) AddKifuLine(store, NextLine(text, offset));
-  store.EndSharing();
 }
 
 }  // namespace
@@ -40,22 +43,12 @@ void AddKifuLine(KifuStore& store, std::string_view line) {
 }
 
 void AddKifuLines(KifuStore& store, std::string_view text, const TextOwner& owner) {
-  const std::size_t parts = ParallelParts(text.size());
-  std::vector<std::size_t> cuts;
-  for (std::size_t i = 1; i < parts; ++i) cuts.push_back(text.size() / parts * i);
-  AddKifuLinesCutAt(store, text, owner, cuts);
+  AddKifuLinesCutAt(store, text, owner, ParallelCuts(text.size()));
 }
 
 void AddKifuLinesCutAt(KifuStore& store, std::string_view text, const TextOwner& owner,
                        std::span<const std::size_t> cuts) {
-  if (cuts.empty()) {
-    struct Sharing {
-      KifuStore& store;
-      ~Sharing() { store.EndSharing(); }
-    } sharing{store};
-    AddLinesFromTo(store, text, 0, text.size(), owner);
-    return;
-  }
+  if (cuts.empty()) return AddLinesFromTo(store, text, 0, text.size(), owner);
   const std::size_t parts = cuts.size() + 1;
   std::vector<std::size_t> starts(parts + 1, text.size());
   starts[0] = 0;
