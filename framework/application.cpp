@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <system_error>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "framework/application_style.h"
 #include "framework/framework_state.h"
@@ -33,9 +37,26 @@ std::vector<std::string> FileType::extensionList() const {
   return list;
 }
 
+namespace {
+
+// Fontconfig reads its dozens of configuration files once, on the first font anyone asks
+// for; that takes as long as connecting to the display, and needs no display, so it is read
+// while the connection is made. Qt then finds it loaded. Joined before any font is used.
+std::jthread ReadFontConfiguration() {
+  try {
+    return std::jthread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    return {};  // no thread to spare: the first font reads it, as it would have
+  }
+}
+
+}  // namespace
+
 void RuntimeInit(int& argc, char** argv) {
   if (!QApplication::instance()) {
+    std::jthread fontConfiguration = ReadFontConfiguration();
     State().qtApp = std::make_unique<QApplication>(argc, argv);
+    if (fontConfiguration.joinable()) fontConfiguration.join();
     QApplication::setStyle(NewApplicationStyle(QApplication::style()));
   }
   // The menus and dialogs speak Japanese: their default font is the controls' Japanese one,
