@@ -8,9 +8,16 @@
 #include <QImage>
 #include <QTimer>
 #include <QWindow>
+#include <QtEndian>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/audio/audio_output.h"
 #include "framework/audio_module.h"
@@ -167,11 +174,70 @@ void Sound::Stop() {
   if (impl_->voice) impl_->voice->Stop();
 }
 
+namespace {
+
+// A picture stored as its pixels (<id>.pix): "VPIX", its width and its height as 32-bit
+// little-endian numbers, then its rows top to bottom, each pixel a 32-bit little-endian
+// premultiplied ARGB value. That is the layout the picture is drawn from on this byte order,
+// so the file is mapped and drawn from the mapping: nothing is decoded or copied, however
+// large the picture. The answer is null when there is no such file, and empty when there is
+// one whose size is not what its header says.
+constexpr std::size_t kPixHeaderSize = 12;
+constexpr std::uint32_t kPixLargestSide = 32767;
+
+void unmapPixels(void* info) {
+  auto* file = static_cast<std::pair<void*, std::size_t>*>(info);
+  munmap(file->first, file->second);
+  delete file;
+}
+
+std::optional<QImage> readPixFile(const QString& path) {
+  const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  void* mapped = MAP_FAILED;
+  std::size_t size = 0;
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= static_cast<off_t>(kPixHeaderSize)) {
+    size = static_cast<std::size_t>(status.st_size);
+    mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  }
+  close(fd);
+  if (mapped == MAP_FAILED) return QImage();
+  const auto* bytes = static_cast<const uchar*>(mapped);
+  const std::uint32_t width = qFromLittleEndian<std::uint32_t>(bytes + 4);
+  const std::uint32_t height = qFromLittleEndian<std::uint32_t>(bytes + 8);
+  if (std::memcmp(bytes, "VPIX", 4) != 0 || width == 0 || height == 0 || width > kPixLargestSide ||
+      height > kPixLargestSide || size != kPixHeaderSize + std::size_t{width} * height * 4) {
+    munmap(mapped, size);
+    return QImage();
+  }
+  const int w = static_cast<int>(width), h = static_cast<int>(height);
+  if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) {
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) {
+      for (int y = 0; y < h; ++y) {
+        const uchar* row = bytes + kPixHeaderSize + std::size_t{width} * 4 * static_cast<std::size_t>(y);
+        auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) out[x] = qFromLittleEndian<std::uint32_t>(row + 4 * x);
+      }
+    }
+    munmap(mapped, size);
+    return image;
+  }
+  // Read-only pixels: drawing on the picture gives it a copy of its own.
+  return QImage(bytes + kPixHeaderSize, w, h, static_cast<qsizetype>(width) * 4, QImage::Format_ARGB32_Premultiplied,
+                unmapPixels, new std::pair<void*, std::size_t>(mapped, size));
+}
+
+}  // namespace
+
 std::shared_ptr<Picture> ResourceFork::GetPicture(Integer id) {
+  if (std::optional<QImage> stored = readPixFile(resourcePath(id, "pix"))) {
+    if (stored->isNull()) return nullptr;
+    return std::make_shared<Picture>(*stored);
+  }
   QFile file(resourcePath(id, "png"));
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
-  // Mapped rather than copied: a picture stored without compression is as large as its
-  // pixels. The mapping goes with the file, after the decoding.
   const qint64 size = file.size();
   const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
   const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.readAll();

@@ -3,7 +3,7 @@
 
     168.png  white piece (32 x 32, transparent outside the disc)
     169.png  black piece (32 x 32, transparent outside the disc)
-    170.png  board background (500 x 400, opaque dark wood, with a pale
+    170.pix  board background (500 x 400, opaque dark wood, with a pale
              plaque behind the blue message line)
     174.wav  game start      170.wav  flip
     172.wav  pass            168.wav  game end
@@ -27,25 +27,21 @@ SAMPLE_RATE = 44100
 
 # ---------------------------------------------------------------- pictures
 
-def write_png(path, width, height, pixels, opaque=False, level=9):
-    """Writes 8-bit RGBA, or RGB when `opaque` (a quarter less to read at start-up);
-    `pixels` is a bytes-like object of width*height*4; `level` is zlib's, 0 to store."""
+def write_png(path, width, height, pixels):
+    """Writes 8-bit RGBA; `pixels` is a bytes-like object of width*height*4."""
     stride = width * 4
     raw = bytearray()
     for y in range(height):
         raw.append(0)  # filter type None: zlib alone keeps these files small
-        row = pixels[y * stride:(y + 1) * stride]
-        if opaque:
-            row = bytes(b for i, b in enumerate(row) if i % 4 != 3)
-        raw += row
+        raw += pixels[y * stride:(y + 1) * stride]
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 2 if opaque else 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-           + chunk(b"IDAT", zlib.compress(bytes(raw), level)) + chunk(b"IEND", b""))
+           + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
     with open(path, "wb") as out:
         out.write(png)
 
@@ -368,6 +364,19 @@ def game_end_sound():
     return buffer
 
 
+def write_pix(path, width, height, pixels):
+    """Writes the pixels as they are drawn, so that the program maps the file and draws from
+    it with nothing to decode: "VPIX", width and height as 32-bit little-endian numbers, then
+    each pixel as a 32-bit little-endian premultiplied ARGB value (bytes B, G, R, A).
+    `pixels` is a bytes-like object of width*height*4 in straight RGBA."""
+    out = bytearray(b"VPIX" + struct.pack("<II", width, height))
+    for i in range(0, width * height * 4, 4):
+        r, g, b, a = pixels[i:i + 4]
+        out += bytes(((b * a + 127) // 255, (g * a + 127) // 255, (r * a + 127) // 255, a))
+    with open(path, "wb") as file:
+        file.write(out)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources")
@@ -378,9 +387,9 @@ def main():
 
     write_png(out("168.png"), PIECE_SIZE, PIECE_SIZE, piece_pixels(white_shade))
     write_png(out("169.png"), PIECE_SIZE, PIECE_SIZE, piece_pixels(black_shade))
-    # Stored: the grain of the wood leaves a quarter of it after compression, and inflating
-    # that took the program three times as long at start-up as reading all of it.
-    write_png(out("170.png"), BACK_WIDTH, BACK_HEIGHT, background_pixels(), opaque=True, level=0)
+    # As its pixels: it is drawn at every start, and decoding even a stored PNG of it took
+    # longer than anything else the first paint does but the text.
+    write_pix(out("170.pix"), BACK_WIDTH, BACK_HEIGHT, background_pixels())
     write_wav(out("174.wav"), game_start_sound())
     write_wav(out("170.wav"), flip_sound(), fade=0.002)
     write_wav(out("172.wav"), pass_sound())

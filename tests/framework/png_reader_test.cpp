@@ -60,7 +60,7 @@ TEST(PngReader, ReadsEveryKindOfPngAsQtDoes) {
 }
 
 TEST(PngReader, ReadsTheApplicationsPicturesAsQtDoes) {
-  for (Integer id : {168, 169, 170}) {
+  for (Integer id : {168, 169}) {
     QFile file(QString::fromStdString(ResourcesDirectory()) + QStringLiteral("/%1.png").arg(id));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << id;
     const QByteArray bytes = file.readAll();
