@@ -43,6 +43,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "app/app.h"
@@ -176,8 +177,15 @@ std::string SelfPath() {
   return std::string(path, static_cast<std::size_t>(length));
 }
 
+// An X server is still finishing with a client that has just gone when the next one
+// connects: a child started at once took some 45 ms longer to construct its application
+// there, bare window or not, and a pause of 0.1 s was enough to avoid it. Each child starts
+// after this pause, so that it meets a server at rest, as a program started by hand does.
+constexpr auto kPauseBetweenChildren = std::chrono::milliseconds(300);
+
 // Starts the executable with one argument and reads its reports, with a bound of 30 s.
 Run RunChild(const std::string& executable, const char* mode, bool verbose) {
+  std::this_thread::sleep_for(kPauseBetweenChildren);
   Run run;
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) return run;
