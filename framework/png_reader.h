@@ -1,7 +1,8 @@
 #pragma once
 // Reads PNG pictures with libpng itself. Qt's image reader loads every image-format plug-in
 // it finds (and the libraries they need) before it decodes its first picture, whatever the
-// format asked for; the application's pictures are all PNG files, so it has no use for them.
+// format asked for; the application's pictures are PNG files or stored pixels, so it has no use
+// for them.
 // Private to the framework.
 
 class QByteArray;

@@ -1,5 +1,5 @@
-// Start-up loads no more than the window needs: its pictures are PNG files read without
-// Qt's image plug-ins, and its menu bar draws no image while its menus fit.
+// Start-up loads no more than the window needs: its pictures are read without Qt's image
+// plug-ins, and its menu bar draws no image while its menus fit.
 
 #include <gtest/gtest.h>
 
