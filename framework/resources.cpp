@@ -212,21 +212,17 @@ std::optional<QImage> readPixFile(const QString& path) {
     return QImage();
   }
   const int w = static_cast<int>(width), h = static_cast<int>(height);
+  const qsizetype rowBytes = static_cast<qsizetype>(width) * 4;
   if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull()) {
-      for (int y = 0; y < h; ++y) {
-        const uchar* row = bytes + kPixHeaderSize + std::size_t{width} * 4 * static_cast<std::size_t>(y);
-        auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) out[x] = qFromLittleEndian<std::uint32_t>(row + 4 * x);
-      }
-    }
+    // The stored bytes run B, G, R, A: read as RGBA with red and blue swapped, into a copy.
+    const QImage stored(bytes + kPixHeaderSize, w, h, rowBytes, QImage::Format_RGBA8888_Premultiplied);
+    QImage image = stored.rgbSwapped().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     munmap(mapped, size);
     return image;
   }
   // Read-only pixels: drawing on the picture gives it a copy of its own.
-  return QImage(bytes + kPixHeaderSize, w, h, static_cast<qsizetype>(width) * 4, QImage::Format_ARGB32_Premultiplied,
-                unmapPixels, new std::pair<void*, std::size_t>(mapped, size));
+  return QImage(bytes + kPixHeaderSize, w, h, rowBytes, QImage::Format_ARGB32_Premultiplied, unmapPixels,
+                new std::pair<void*, std::size_t>(mapped, size));
 }
 
 }  // namespace
@@ -238,9 +234,7 @@ std::shared_ptr<Picture> ResourceFork::GetPicture(Integer id) {
   }
   QFile file(resourcePath(id, "png"));
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
-  const qint64 size = file.size();
-  const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-  const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.readAll();
+  const QByteArray bytes = file.readAll();
   // Premultiplied already, as the picture keeps its pixels.
   const QImage image = ReadPng(bytes);
   if (image.isNull()) return nullptr;
