@@ -204,8 +204,8 @@ TEST_F(KifuPositionsTest, ReadsOutsideTheBoundsThrow) {
 // Two hundred random legal games, passes and early ends included: no pair may come out
 // illegal, and every move's square holds the colour recorded for it.
 TEST_F(KifuPositionsTest, SampleGamesReplayWithoutAnIllegalMove) {
-  std::ifstream file(std::string(SHARED_DATA_DIR) + "/records-utf8.txt", std::ios::binary);
-  ASSERT_TRUE(file) << SHARED_DATA_DIR;
+  std::ifstream file(std::string(TEST_DATA_DIR) + "/records-utf8.txt", std::ios::binary);
+  ASSERT_TRUE(file) << TEST_DATA_DIR;
   int games = 0;
   for (std::string line; std::getline(file, line);) {
     const auto record = ReadKifuLine(line);

@@ -95,10 +95,11 @@ TEST(TextDecodingTest, MarkedUtf8StaysUtf8WithBadBytesReplaced) {
 }
 
 TEST(TextDecodingTest, ShiftJisFileDecodesToTheSameTextAsTheUtf8File) {
-  const std::string sjis = ReadFile(SHARED_DATA_DIR "/records-sjis.txt");
-  const std::string utf8 = ReadFile(SHARED_DATA_DIR "/records-utf8.txt");
+  const std::string sjis = ReadFile(TEST_DATA_DIR "/records-sjis.txt");
+  const std::string utf8 = ReadFile(TEST_DATA_DIR "/records-utf8.txt");
   ASSERT_FALSE(IsValidUtf8(sjis));
   ASSERT_NE(utf8.find("伊藤さくら"), std::string::npos);
+  ASSERT_NE(utf8.find("ｿﾌﾄ2号"), std::string::npos);
   EXPECT_EQ(DecodeTextToUtf8(sjis), utf8);
   EXPECT_EQ(DecodeTextToUtf8(utf8), utf8);
 }
@@ -149,8 +150,8 @@ TEST(TextDecodingTest, LinesEndAtLfCrlfOrCr) {
 }
 
 TEST(TextDecodingTest, CrlfFileHasTheLinesOfTheLfFile) {
-  const std::string crlf = ReadFile(SHARED_DATA_DIR "/records-crlf.txt");
-  const std::string lf = ReadFile(SHARED_DATA_DIR "/records-utf8.txt");
+  const std::string crlf = ReadFile(TEST_DATA_DIR "/records-crlf.txt");
+  const std::string lf = ReadFile(TEST_DATA_DIR "/records-utf8.txt");
   const auto lines = Lines(DecodeTextToUtf8(crlf));
   EXPECT_EQ(lines, Lines(lf));
   for (const std::string& line : lines) EXPECT_EQ(line.find('\r'), std::string::npos);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,16 +103,14 @@ TEST_F(RecordReaderTest, FilesAreReadInTheirEncodingAndLineEnds) {
 }
 
 TEST_F(RecordReaderTest, SampleFilesListTheSameRecordsInEveryEncoding) {
-  const std::string folder = SHARED_DATA_DIR;
-  if (!std::filesystem::exists(folder + "/records-utf8.txt")) GTEST_SKIP() << "no sample files in " << folder;
-  openInDialog(folder + "/records-utf8.txt");
+  openInDialog(TestDataPath("records-utf8.txt"));
   const std::vector<StoredRecord> utf8 = store();
   ASSERT_EQ(utf8.size(), 200u);
-  EXPECT_EQ(utf8[0].white, "伊藤さくら");
+  EXPECT_EQ(utf8[0], (StoredRecord{"2008/01/25 00:24", "小林", "田中美咲", utf8[0].moves}));
   for (const char* file : {"records-sjis.txt", "records-crlf.txt"}) {
     SCOPED_TRACE(file);
     push("PushButton8");
-    openInDialog(folder + "/" + file);
+    openInDialog(TestDataPath(file));
     EXPECT_EQ(store(), utf8);
   }
   // A line end left in the moves would make an odd last pair: every game must replay.
