@@ -54,9 +54,15 @@ void MainWindow::MP_KifuFileOpen() {
 }
 
 void MainWindow::DropObject(DragItem& item, Integer) {
-  // A dropped text is one record line, line breaks and all.
+  // A dropped text is one record line, line breaks and all. Only the line ends at its very end
+  // are left out: a line dragged from an editor brings its own CR LF with it, which would
+  // otherwise be the record's last move pair, an illegal one.
   do {
-    if (item.TextAvailable()) MP_ReadKifu(item.Text());
+    if (item.TextAvailable()) {
+      const std::string text = item.Text();
+      const std::size_t lastKept = text.find_last_not_of("\r\n");
+      MP_ReadKifu(std::string_view(text).substr(0, lastKept == std::string::npos ? 0 : lastKept + 1));
+    }
   } while (item.NextItem());
   // The walk stops on the last item, so of several dropped files only the last is read.
   if (item.FolderItemAvailable()) {

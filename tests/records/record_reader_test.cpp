@@ -163,6 +163,35 @@ TEST_F(RecordReaderTest, ADroppedTextIsOneRecordAcrossItsLineBreaks) {
   expectListShowsStore();
 }
 
+// A text dragged from an editor ends with its line's own line end, which was once stored as
+// the last bytes of the moves. Only line ends at the very end go; every other byte stays.
+TEST_F(RecordReaderTest, ADroppedTextLosesOnlyTheLineEndsAtItsVeryEnd) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<StoredRecord> stored;
+  } cases[] = {
+      {"no line end", "2008\t1:00\tB\tW\tf5d6  ", {{"2008 1:00", "B", "W", "f5d6  "}}},
+      {"CRLF", "2008\t1:00\tB\tW\tf5d6\r\n", {{"2008 1:00", "B", "W", "f5d6"}}},
+      {"LF", "2008\t1:00\tB\tW\tf5d6\n", {{"2008 1:00", "B", "W", "f5d6"}}},
+      {"CR", "2008\t1:00\tB\tW\tf5d6\r", {{"2008 1:00", "B", "W", "f5d6"}}},
+      {"several in any mix", "2008\t1:00\tB\tW\tf5d6\n\r\r\n\n", {{"2008 1:00", "B", "W", "f5d6"}}},
+      {"a blank before the line end stays", "2008\t1:00\tB\tW\tf5d6 \r\n", {{"2008 1:00", "B", "W", "f5d6 "}}},
+      {"line breaks inside stay", "2008\t1:00\tB\tW\tf5d6\r\n2009\t2:00\tC\tD\te6\r\n",
+       {{"2008 1:00", "B", "W", "f5d6\r\n2009"}}},
+      {"line ends before the date stay", "\r\n2008\t1:00\tB\tW\tf5d6\r\n", {}},
+      {"line ends alone", "\r\n", {}},
+      {"a line end ends the time", "2008\t1:00\n", {{"2008 1:00", "", "", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    push("PushButton8");
+    seams::Drop(window(), {{c.text, std::nullopt}});
+    EXPECT_EQ(store(), c.stored);
+    expectListShowsStore();
+  }
+}
+
 TEST_F(RecordReaderTest, DroppedTextsComeBeforeTheLastDroppedFile) {
   const std::string sjis = TestDataPath("records-jp-sjis.txt");
   const std::string crlf = TestDataPath("records-jp-bom-crlf.txt");

@@ -74,6 +74,25 @@ TEST_F(ReplayTest, StepsShowEachPositionWithItsMessage) {
   EXPECT_EQ(messageLine(), "白=2  黒=5  Blackの勝ちです");
 }
 
+// A record line dropped from an editor brings its own line end, which once became an illegal
+// last pair: ">>|" then showed an empty board and "白=0  黒=0  引き分けです".
+TEST_F(ReplayTest, ADroppedLineEndsOnItsOwnLastPositionWhateverItsLineEnd) {
+  const BoardRows finalPosition = {"........", "........", "..B.....", "...BB...",
+                                   "...WBB..", "...W....", "........", "........"};
+  for (const char* lineEnd : {"\r\n", "\n", "\r", ""}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
+    push("PushButton8");
+    const std::string line = "2008/09/26\t00:26:05\tBlack\tWhite\tf5d6c3" + std::string(lineEnd);
+    seams::Drop(window(), {{line, std::nullopt}});
+    setRow(0);
+    ASSERT_EQ(window().p_KifuPositions.KifuDataUbound(), 3);
+    push("PushButton5");
+    EXPECT_EQ(window().p_Position, 3);
+    EXPECT_EQ(board(), finalPosition);
+    EXPECT_EQ(messageLine(), "白=2  黒=5  Blackの勝ちです");
+  }
+}
+
 TEST_F(ReplayTest, StepsStopAtSixtyOneInALongerRecord) {
   setTyped(std::string(kCapitalRecord) + "a1b2c3d4e5");
   ASSERT_EQ(window().p_KifuPositions.KifuDataUbound(), 65);
