@@ -93,7 +93,7 @@ class Window : public Object {
   RectControl* focusedControl() const;
 
   // --- The framework's own ---
-  QMainWindow* mainWindow() const { return qt_; }
+  QMainWindow* mainWindow() const { return qt_.get(); }
   QWidget* content() const { return content_; }
   bool isOpen() const { return opened_; }
   // Raises the Open events of the controls, then the window's, and shows the window.
@@ -119,8 +119,10 @@ class Window : public Object {
   std::vector<Object*> order_;
   std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers_;
 
-  QMainWindow* qt_ = nullptr;
-  QWidget* content_ = nullptr;
+  // Destroyed after the body of the destructor has destroyed the controls; its child
+  // widgets (the content and the controls' widgets) go with it.
+  std::unique_ptr<QMainWindow> qt_;
+  QWidget* content_ = nullptr;  // owned by qt_
   MenuBar* menuBar_ = nullptr;
   std::string title_;
   bool visible_ = true;
