@@ -26,13 +26,9 @@ constexpr std::string_view kGame =
     "F5D6C3D3C4F4F6F3E6E7D7G6F8F7H6C5C6D8E3B6G4B4B5H3H4E2D2G3F1F2G5E8C8C7A3E1D1C1B1C2A6G2B8"
     "A5G8H5H1A7B2G1A4B7H2A2A8A1B3H7G7H8";
 
+// The program started once for the whole run, in the framework that main holds.
 MainWindow& Program() {
   static MainWindow* window = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "click_bench";
-    static char* argv[] = {name, nullptr};
-    RuntimeInit(argc, argv);
     StartProgramForTest();
     // Sound effects would only measure the audio device.
     global::Pref->SoundCheck = 0;
@@ -102,3 +98,13 @@ void BM_BackgroundPaint(benchmark::State& state) {
 BENCHMARK(BM_BackgroundPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  RuntimeSession framework(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

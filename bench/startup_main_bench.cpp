@@ -153,7 +153,7 @@ int RunMinimal(int argc, char** argv) {
 
 // ProgramMain, with the watch on the application before the first window exists.
 int RunProgram(int argc, char** argv) {
-  RuntimeInit(argc, argv);
+  RuntimeSession framework(argc, argv);
   FirstPaintWatch watch;
   qApp->installEventFilter(&watch);
   _Main();

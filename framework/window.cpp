@@ -310,4 +310,11 @@ void Window::contentWidthChanged(Integer newWidth) {
 
 void Window::deliverDrop(DragItem& item) { DropObject(item, 0); }
 
+void Window::dropItems(std::vector<DragItem::Item> items) {
+  auto kept = FilterDropItems(*this, std::move(items));
+  if (kept.empty()) return;
+  DragItem drag(std::move(kept));
+  deliverDrop(drag);
+}
+
 bool Window::closeRequested() { return !CancelClose(false); }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/files.h"
 #include "framework/object.h"
 
 class QMainWindow;
@@ -15,7 +16,6 @@ class QWidget;
 class Control;
 class RectControl;
 class MenuBar;
-class DragItem;
 
 class Window : public Object {
  public:
@@ -100,6 +100,9 @@ class Window : public Object {
   void openNow();
   void contentWidthChanged(Integer newWidth);
   void deliverDrop(DragItem& item);
+  // Delivers a drop of these items as a drop from the desktop would: the items the window
+  // does not accept are left out, and nothing is delivered when none is left.
+  void dropItems(std::vector<DragItem::Item> items);
   bool closeRequested();
 
  private:
