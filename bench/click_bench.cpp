@@ -8,8 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
+
+#include <unistd.h>
 
 #include "app/app.h"
 #include "framework/application.h"
@@ -99,12 +104,51 @@ BENCHMARK(BM_BackgroundPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+namespace {
+
+// The console's report, then a verdict on the clicks against their target of 1 ms.
+class ClickVerdict : public benchmark::ConsoleReporter {
+ public:
+  // In colour on a terminal only, as Google Benchmark's own report.
+  ClickVerdict() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      if (!run.benchmark_name().starts_with("BM_FirstClick") &&
+          !run.benchmark_name().starts_with("BM_LastClickOfAFullGame")) {
+        continue;
+      }
+      const double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+      slowestMs_ = std::max(slowestMs_, ms);
+      ++clicks_;
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (clicks_ == 0) return;
+    std::printf("verdict click: slowest %.3f ms (target under %.0f ms): %s\n", slowestMs_, kTargetMs,
+                slowestMs_ < kTargetMs ? "PASS" : "FAIL");
+  }
+
+ private:
+  static constexpr double kTargetMs = 1;
+  double slowestMs_ = 0;
+  int clicks_ = 0;
+};
+
+}  // namespace
+
+// The framework lives in main's frame, so that the windows, the application and Qt go in
+// that order before static destruction begins.
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   RuntimeSession framework(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  ClickVerdict reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }
