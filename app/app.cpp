@@ -48,7 +48,7 @@ void _Main() {
 }
 
 int ProgramMain(int argc, char** argv) {
-  RuntimeInit(argc, argv);
+  RuntimeSession framework(argc, argv);
   _Main();
   return RuntimeExit();
 }

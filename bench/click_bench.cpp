@@ -8,8 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
+
+#include <unistd.h>
 
 #include "app/app.h"
 #include "framework/application.h"
@@ -26,13 +31,9 @@ constexpr std::string_view kGame =
     "F5D6C3D3C4F4F6F3E6E7D7G6F8F7H6C5C6D8E3B6G4B4B5H3H4E2D2G3F1F2G5E8C8C7A3E1D1C1B1C2A6G2B8"
     "A5G8H5H1A7B2G1A4B7H2A2A8A1B3H7G7H8";
 
+// The program started once for the whole run, in the framework that main holds.
 MainWindow& Program() {
   static MainWindow* window = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "click_bench";
-    static char* argv[] = {name, nullptr};
-    RuntimeInit(argc, argv);
     StartProgramForTest();
     // Sound effects would only measure the audio device.
     global::Pref->SoundCheck = 0;
@@ -102,3 +103,52 @@ void BM_BackgroundPaint(benchmark::State& state) {
 BENCHMARK(BM_BackgroundPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The console's report, then a verdict on the clicks against their target of 1 ms.
+class ClickVerdict : public benchmark::ConsoleReporter {
+ public:
+  // In colour on a terminal only, as Google Benchmark's own report.
+  ClickVerdict() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      if (!run.benchmark_name().starts_with("BM_FirstClick") &&
+          !run.benchmark_name().starts_with("BM_LastClickOfAFullGame")) {
+        continue;
+      }
+      const double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+      slowestMs_ = std::max(slowestMs_, ms);
+      ++clicks_;
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (clicks_ == 0) return;
+    std::printf("verdict click: slowest %.3f ms (target under %.0f ms): %s\n", slowestMs_, kTargetMs,
+                slowestMs_ < kTargetMs ? "PASS" : "FAIL");
+  }
+
+ private:
+  static constexpr double kTargetMs = 1;
+  double slowestMs_ = 0;
+  int clicks_ = 0;
+};
+
+}  // namespace
+
+// The framework lives in main's frame, so that the windows, the application and Qt go in
+// that order before static destruction begins.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  RuntimeSession framework(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ClickVerdict reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

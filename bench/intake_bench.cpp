@@ -25,9 +25,10 @@
 #include "framework/files.h"
 #include "framework/listbox.h"
 #include "framework/runtime.h"
-#include "framework/testing.h"
 #include "mainwindow/main_window.h"
 #include "records/core/kifu_text.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 
 namespace {
 
@@ -77,20 +78,14 @@ void ResetResidentPeak() {
   }
 }
 
-// The program started headless once for the whole run, as the tests start it.
+// The program started headless once for the whole run, as the tests start it, in the
+// framework that main holds.
 MainWindow& Program() {
   static MainWindow* window = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "intake_bench";
-    static char* argv[] = {name, nullptr};
-    RuntimeInit(argc, argv);
     StartProgramForTest();
-    // The windows go before the framework's own state does at exit.
-    std::atexit([] { seams::DestroyAllWindows(); });
     // A user opens a file in a window that is already on screen: its first paint and the
     // start-up's deferred work are done before anything is timed.
-    seams::RunEventLoopFor(500);
+    support::RunEventLoopFor(500);
     return &MainWindow::Instance();
   }();
   return *window;
@@ -190,7 +185,7 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
   double intakeSeconds = 0, scrollEndMilliseconds = 0, scrollTopMilliseconds = 0;
   for (auto _ : state) {
     window.PushButton8_Action();
-    seams::QueueOpenDialogResult(file);
+    fake::QueueOpenDialogResult(file);
     const auto start = std::chrono::steady_clock::now();
     window.MP_KifuFileOpen();
     // Listed means on screen: the view learns of the rows and lays them out on the event
@@ -274,3 +269,16 @@ void BM_IntakePhases(benchmark::State& state) {
 BENCHMARK(BM_IntakePhases)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+// The framework and the fake platform (for the open dialog) live in main's frame, so that the
+// windows, the application and Qt go in that order before static destruction begins.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  RuntimeSession framework(argc, argv);
+  FakePlatform platform;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -12,6 +12,7 @@
 
 #include "framework/application_style.h"
 #include "framework/framework_state.h"
+#include "framework/platform.h"
 #include "framework/qt_text.h"
 #include "framework/window.h"
 
@@ -52,16 +53,21 @@ std::jthread ReadFontConfiguration() {
 
 }  // namespace
 
-void RuntimeInit(int& argc, char** argv) {
+RuntimeSession::RuntimeSession(int& argc, char** argv) {
   if (!QApplication::instance()) {
     std::jthread fontConfiguration = ReadFontConfiguration();
-    State().qtApp = std::make_unique<QApplication>(argc, argv);
+    qtApp_ = std::make_unique<QApplication>(argc, argv);
     if (fontConfiguration.joinable()) fontConfiguration.join();
     QApplication::setStyle(NewApplicationStyle(QApplication::style()));
   }
   // The menus and dialogs speak Japanese: their default font is the controls' Japanese one,
   // so that no Latin default font is loaded only to fall back from it for every character.
   QApplication::setFont(layoutFont("System", 0, false, false, false));
+}
+
+RuntimeSession::~RuntimeSession() {
+  RuntimeExit();
+  qtApp_.reset();
 }
 
 void RuntimeRegisterAppObject(std::unique_ptr<Application> app) { State().app = std::move(app); }
@@ -100,14 +106,13 @@ int RuntimeRun() {
 int RuntimeExit() {
   State().windows.clear();
   State().app.reset();
-  State().qtApp.reset();
+  State().started = false;
   return State().quitStatus;
 }
 
 void Quit(Integer status) {
   State().quitStatus = status;
-  State().quitRequests.push_back(status);
-  QCoreApplication::exit(status);
+  CurrentPlatform().Quit(status);
 }
 
 void RegisterFileType(const FileType& type) {
@@ -127,11 +132,7 @@ const FileType* FindFileType(std::string_view name) {
   return nullptr;
 }
 
-void Beep() {
-  ++State().beepCount;
-  State().soundLog.push_back(kBeepRecord);
-  QApplication::beep();
-}
+void Beep() { CurrentPlatform().Beep(); }
 
 double Rnd() {
   static std::mt19937_64 engine{std::random_device{}()};

@@ -11,6 +11,7 @@
 #include "framework/object.h"
 
 class MenuBar;
+class QApplication;
 class Window;
 
 class Application : public Object {
@@ -36,8 +37,22 @@ struct FileType {
   std::vector<std::string> extensionList() const;
 };
 
-// Starts the framework (the Qt application) if it is not running yet.
-void RuntimeInit(int& argc, char** argv);
+// The framework's life, held in the entry function's frame (the program's main, the tests'
+// and the benchmarks'): constructing it starts the Qt application, unless one is running
+// already. Its end is the framework's one order of shutdown, whatever the entry did before:
+// the windows with their controls, then the application object, then the Qt application,
+// all before static destruction begins, while Qt's own globals still exist.
+class RuntimeSession {
+ public:
+  RuntimeSession(int& argc, char** argv);
+  ~RuntimeSession();
+  RuntimeSession(const RuntimeSession&) = delete;
+  RuntimeSession& operator=(const RuntimeSession&) = delete;
+
+ private:
+  std::unique_ptr<QApplication> qtApp_;
+};
+
 // Registers the application object; the framework owns it from then on.
 void RuntimeRegisterAppObject(std::unique_ptr<Application> app);
 Application* RuntimeGetAppObject();
@@ -49,7 +64,8 @@ void RuntimeStartEvents();
 bool RuntimeStarted();
 // Runs the event loop until the application quits; returns the quit status.
 int RuntimeRun();
-// Shuts the framework down; returns the process's exit status.
+// Destroys the windows with their controls, then the application object; the program may
+// be started afresh after (the Qt application stays). Returns the process's exit status.
 int RuntimeExit();
 // Asks the application to quit with the status; the event loop returns it.
 void Quit(Integer status = 0);

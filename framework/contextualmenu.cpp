@@ -1,12 +1,8 @@
 #include "framework/contextualmenu.h"
 
-#include <QCursor>
-#include <QMenu>
-
 #include "framework/application.h"
 #include "framework/core/class_tables.h"
-#include "framework/framework_state.h"
-#include "framework/qt_text.h"
+#include "framework/platform.h"
 
 const PropertyTable& ContextualMenu::properties() const { return ContextualMenuProperties(); }
 
@@ -18,16 +14,5 @@ void ContextualMenu::assignProperty(std::size_t id, const PropertyValue& value) 
 }
 
 void ContextualMenu::Open() {
-  std::optional<std::string> chosen;
-  if (State().contextMenuChooser) {
-    chosen = State().contextMenuChooser(rows_);
-  } else {
-    QMenu menu;
-    for (const auto& row : rows_) {
-      if (row == "-") menu.addSeparator();
-      else menu.addAction(toQString(row));
-    }
-    if (QAction* action = menu.exec(QCursor::pos())) chosen = toStdString(action->text());
-  }
-  if (chosen) Action(*chosen);
+  if (std::optional<std::string> chosen = CurrentPlatform().ChooseContextMenuRow(rows_)) Action(*chosen);
 }

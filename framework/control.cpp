@@ -50,11 +50,7 @@ bool Control::hasMenuHandler(std::string_view itemName) const {
 
 RectControl::RectControl() = default;
 
-RectControl::~RectControl() {
-  // The widget belongs to its Qt parent, which the window destroys; one that never got a
-  // parent is ours.
-  if (widget_ && !widget_->parent()) delete widget_;
-}
+RectControl::~RectControl() = default;
 
 const PropertyTable& RectControl::properties() const { return RectControlProperties(); }
 
@@ -79,13 +75,18 @@ void RectControl::assignProperty(std::size_t id, const PropertyValue& value) {
 
 void RectControl::setWidget(QWidget* widget) {
   widget_ = widget;
+  if (!widget->parent()) unparentedWidget_.reset(widget);
   widget_->setProperty("vantorelleControl", QVariant::fromValue(static_cast<void*>(this)));
 }
 
+void RectControl::setWidgetParent(QWidget* parent) {
+  widget_->setParent(parent);
+  // The parent owns the widget from now on.
+  (void)unparentedWidget_.release();
+}
+
 void RectControl::Construct() {
-  if (window() && widget_ && !widget_->parent()) {
-    widget_->setParent(window()->content());
-  }
+  if (window() && widget_ && !widget_->parent()) setWidgetParent(window()->content());
   placeWidget();
   if (widget_) widget_->setVisible(visible_);
 }
@@ -131,7 +132,7 @@ void RectControl::SetInitialParent(std::string_view name) {
   QWidget* parentWidget = window()->content();
   if (RectControl* parent = parentControl()) parentWidget = parent->widget();
   if (widget_->parentWidget() != parentWidget) {
-    widget_->setParent(parentWidget);
+    setWidgetParent(parentWidget);
     widget_->setVisible(visible_);
   }
   placeWidget();

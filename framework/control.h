@@ -3,6 +3,7 @@
 // window, over a Qt widget). Left and Top are window coordinates, whatever the container.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,13 +91,18 @@ class RectControl : public Control {
   void applyWindowWidthChange(Integer delta);
 
  protected:
-  // Subclasses create their widget in their constructor and hand it over here.
+  // Subclasses create their widget in their constructor and hand it over here: the control
+  // owns a widget without a parent until the widget is put in its window, whose Qt side owns
+  // it from then on (and destroys it after the controls).
   void setWidget(QWidget* widget);
   RectControl* parentControl() const;
   void placeWidget();
 
  private:
+  void setWidgetParent(QWidget* parent);
+
   QWidget* widget_ = nullptr;
+  std::unique_ptr<QWidget> unparentedWidget_;  // the widget, until it has a parent
   Integer left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;

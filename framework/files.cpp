@@ -1,8 +1,6 @@
 #include "framework/files.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QStringList>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -13,7 +11,7 @@
 #include "framework/application.h"
 #include "framework/core/parallel.h"
 #include "framework/core/text_decoding.h"
-#include "framework/framework_state.h"
+#include "framework/platform.h"
 #include "framework/qt_text.h"
 
 TextInputStream::TextInputStream(std::string utf8Text) {
@@ -107,29 +105,8 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
 }
 
 std::unique_ptr<FolderItem> GetOpenFolderItem(std::string_view fileTypeNames) {
-  State().dialogCount++;
-  State().lastDialogTypes = std::string(fileTypeNames);
-  if (!State().dialogResults.empty()) {
-    auto result = State().dialogResults.front();
-    State().dialogResults.erase(State().dialogResults.begin());
-    return result ? std::make_unique<FolderItem>(*result) : nullptr;
-  }
-  QStringList patterns;
-  std::string names(fileTypeNames);
-  std::size_t start = 0;
-  while (start <= names.size()) {
-    std::size_t end = names.find(';', start);
-    std::string name = names.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (const FileType* type = FindFileType(name)) {
-      for (const auto& ext : type->extensionList()) patterns << QStringLiteral("*.") + toQString(ext);
-    }
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  QString filter = patterns.isEmpty() ? QString() : QStringLiteral("(%1)").arg(patterns.join(QLatin1Char(' ')));
-  QString path = QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
-  if (path.isEmpty()) return nullptr;
-  return std::make_unique<FolderItem>(toStdString(path));
+  const std::optional<std::string> path = CurrentPlatform().ChooseOpenFile(fileTypeNames);
+  return path ? std::make_unique<FolderItem>(*path) : nullptr;
 }
 
 std::unique_ptr<::FolderItem> DragItem::FolderItem() const {

@@ -121,8 +121,9 @@ bool isMenuWidget(const QWidget* widget) {
 // hands the focus to the menu bar while it switches from one open menu to the next, and
 // while the bar is worked by keyboard; the menus still act on the field the user was in.
 QHash<const QWidget*, QPointer<QWidget>>& focusBeforeMenus() {
-  static auto* widgets = new QHash<const QWidget*, QPointer<QWidget>>;
-  return *widgets;
+  // The windows are destroyed at shutdown, before static destruction, so this outlives them.
+  static QHash<const QWidget*, QPointer<QWidget>> widgets;
+  return widgets;
 }
 
 void trackFocusBeforeMenus(QMainWindow* qt) {

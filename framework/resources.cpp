@@ -21,13 +21,13 @@
 
 #include "framework/audio/audio_output.h"
 #include "framework/audio_module.h"
-#include "framework/framework_state.h"
+#include "framework/platform.h"
 #include "framework/graphics.h"
 #include "framework/png_reader.h"
 #include "framework/qt_text.h"
 
 std::string ResourcesDirectory() {
-  if (State().resourcesOverride) return *State().resourcesOverride;
+  if (std::optional<std::string> folder = CurrentPlatform().ResourcesFolder()) return *folder;
   QString besideExecutable = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
   if (QDir(besideExecutable).exists()) return toStdString(besideExecutable);
   return VANTORELLE_SHARE_DIR "/resources";
@@ -147,8 +147,9 @@ Sound::~Sound() {
   if (g_waitingSound == this) g_waitingSound = nullptr;
 }
 
-void Sound::Play() {
-  State().soundLog.push_back(id_);
+void Sound::Play() { CurrentPlatform().PlaySound(*this); }
+
+void Sound::startOnOutput() {
   auto start = [this] {
     if (!impl_->voice) {
       // Without a sound server (a test run, a machine without sound) there is no output.

@@ -19,9 +19,14 @@ class Sound {
  public:
   Sound(Integer resourceId, std::vector<char> pcm, int sampleRate, int channels);
   ~Sound();
+  // Plays the sound through the current platform, which for the desktop's means
+  // startOnOutput.
   void Play();
   void Stop();
   Integer resourceId() const { return id_; }
+  // The framework's own: starts the sound on the audio output (once the output has been
+  // looked up, when it has not been yet).
+  void startOnOutput();
 
  private:
   struct Impl;

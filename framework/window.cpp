@@ -109,7 +109,6 @@ Window::~Window() {
   order_.clear();
   byName_.clear();
   owned_.clear();
-  delete qt_;
 }
 
 const PropertyTable& Window::properties() const { return WindowProperties(); }
@@ -134,7 +133,8 @@ void Window::assignProperty(std::size_t id, const PropertyValue& v) {
 }
 
 void Window::Construct() {
-  qt_ = new MainWindowWidget(*this);
+  qt_ = std::make_unique<MainWindowWidget>(*this);
+  // The Qt window owns its central widget.
   content_ = new ContentWidget(*this);
   qt_->setCentralWidget(content_);
   Layout();
@@ -309,5 +309,12 @@ void Window::contentWidthChanged(Integer newWidth) {
 }
 
 void Window::deliverDrop(DragItem& item) { DropObject(item, 0); }
+
+void Window::dropItems(std::vector<DragItem::Item> items) {
+  auto kept = FilterDropItems(*this, std::move(items));
+  if (kept.empty()) return;
+  DragItem drag(std::move(kept));
+  deliverDrop(drag);
+}
 
 bool Window::closeRequested() { return !CancelClose(false); }

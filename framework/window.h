@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/files.h"
 #include "framework/object.h"
 
 class QMainWindow;
@@ -15,7 +16,6 @@ class QWidget;
 class Control;
 class RectControl;
 class MenuBar;
-class DragItem;
 
 class Window : public Object {
  public:
@@ -93,13 +93,16 @@ class Window : public Object {
   RectControl* focusedControl() const;
 
   // --- The framework's own ---
-  QMainWindow* mainWindow() const { return qt_; }
+  QMainWindow* mainWindow() const { return qt_.get(); }
   QWidget* content() const { return content_; }
   bool isOpen() const { return opened_; }
   // Raises the Open events of the controls, then the window's, and shows the window.
   void openNow();
   void contentWidthChanged(Integer newWidth);
   void deliverDrop(DragItem& item);
+  // Delivers a drop of these items as a drop from the desktop would: the items the window
+  // does not accept are left out, and nothing is delivered when none is left.
+  void dropItems(std::vector<DragItem::Item> items);
   bool closeRequested();
 
  private:
@@ -119,8 +122,10 @@ class Window : public Object {
   std::vector<Object*> order_;
   std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers_;
 
-  QMainWindow* qt_ = nullptr;
-  QWidget* content_ = nullptr;
+  // Destroyed after the body of the destructor has destroyed the controls; its child
+  // widgets (the content and the controls' widgets) go with it.
+  std::unique_ptr<QMainWindow> qt_;
+  QWidget* content_ = nullptr;  // owned by qt_
   MenuBar* menuBar_ = nullptr;
   std::string title_;
   bool visible_ = true;

@@ -1,5 +1,5 @@
 #pragma once
-// The framework's drop filtering, shared by the window and the test seam.
+// The framework's drop filtering, shared by the window and its Qt side.
 #include <vector>
 
 #include "framework/files.h"

@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-motoya-l-maruberi
   clang libclang-rt-14-dev
+  xvfb
   python3
 )
 missing=()

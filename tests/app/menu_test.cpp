@@ -21,9 +21,10 @@
 #include "framework/application.h"
 #include "framework/control.h"
 #include "framework/runtime.h"
-#include "framework/testing.h"
 #include "mainwindow/edit_support.h"
 #include "mainwindow/main_window.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -53,7 +54,7 @@ class MenuBarTest : public ProgramTest {
   void focus(QWidget* widget) {
     if (widget) {
       widget->setFocus(Qt::OtherFocusReason);
-      ASSERT_TRUE(seams::RunEventLoopUntil([&] { return widget->hasFocus(); }, 2000));
+      ASSERT_TRUE(support::RunEventLoopUntil([&] { return widget->hasFocus(); }, 2000));
     } else if (QWidget* current = QApplication::focusWidget()) {
       current->clearFocus();
       ASSERT_EQ(QApplication::focusWidget(), nullptr);
@@ -180,32 +181,32 @@ TEST_F(MenuBarTest, ReadRecordFileRunsTheDialogWhateverHasTheFocus) {
     SCOPED_TRACE(where.name);
     focus(where.control ? ControlByName<RectControl>(window(), where.control).widget() : nullptr);
 
-    int before = seams::OpenDialogCount();
-    seams::QueueOpenDialogResult(std::nullopt);
+    int before = fake::OpenDialogCount();
+    fake::QueueOpenDialogResult(std::nullopt);
     EXPECT_TRUE(ChooseMenuItem(window(), menu_Open()));
-    EXPECT_EQ(seams::OpenDialogCount(), before + 1) << "chosen from the menu";
-    EXPECT_EQ(seams::LastOpenDialogTypes(), "text");
+    EXPECT_EQ(fake::OpenDialogCount(), before + 1) << "chosen from the menu";
+    EXPECT_EQ(fake::LastOpenDialogTypes(), "text");
 
-    before = seams::OpenDialogCount();
-    seams::QueueOpenDialogResult(std::nullopt);
+    before = fake::OpenDialogCount();
+    fake::QueueOpenDialogResult(std::nullopt);
     press(Qt::Key_O);
-    EXPECT_EQ(seams::OpenDialogCount(), before + 1) << "Ctrl+O";
+    EXPECT_EQ(fake::OpenDialogCount(), before + 1) << "Ctrl+O";
   }
 }
 
 TEST_F(MenuBarTest, QuitItemAndCtrlQQuitWithStatusZero) {
-  std::size_t before = seams::QuitRequests().size();
+  std::size_t before = fake::QuitRequests().size();
   EXPECT_TRUE(ChooseMenuItem(window(), item("FileQuit")));
-  ASSERT_EQ(seams::QuitRequests().size(), before + 1);
-  EXPECT_EQ(seams::QuitRequests().back(), 0);
+  ASSERT_EQ(fake::QuitRequests().size(), before + 1);
+  EXPECT_EQ(fake::QuitRequests().back(), 0);
 
   for (const FocusCase& where : kFocusCases) {
     SCOPED_TRACE(where.name);
     focus(where.control ? ControlByName<RectControl>(window(), where.control).widget() : nullptr);
-    before = seams::QuitRequests().size();
+    before = fake::QuitRequests().size();
     press(Qt::Key_Q);
-    ASSERT_EQ(seams::QuitRequests().size(), before + 1);
-    EXPECT_EQ(seams::QuitRequests().back(), 0);
+    ASSERT_EQ(fake::QuitRequests().size(), before + 1);
+    EXPECT_EQ(fake::QuitRequests().back(), 0);
   }
 }
 
@@ -221,7 +222,7 @@ TEST_F(MenuBarTest, SelectAllIsEnabledExactlyWhenTheFocusedFieldHoldsText) {
   EXPECT_FALSE(ChooseMenuItem(window(), menu_all()));
   // The open menu shows the item greyed; once closed its shortcut is live again.
   editMenu->popup(window().mainWindow()->geometry().center());
-  ASSERT_TRUE(seams::RunEventLoopUntil([&] { return editMenu->isVisible(); }, 2000));
+  ASSERT_TRUE(support::RunEventLoopUntil([&] { return editMenu->isVisible(); }, 2000));
   EXPECT_FALSE(selectAll->isEnabled());
   editMenu->hide();
   EXPECT_TRUE(selectAll->isEnabled());
@@ -359,7 +360,7 @@ TEST_F(MenuBarTest, StandardEditItemsActOnTheFocusedField) {
 TEST_F(MenuBarTest, QuitWithTheFieldFocusedShutsDownWithStatusZero) {
   focus(field().widget());
   press(Qt::Key_Q);
-  ASSERT_EQ(seams::QuitRequests(), std::vector<Integer>{0});
+  ASSERT_EQ(fake::QuitRequests(), std::vector<Integer>{0});
   // The shutdown destroys the window while the field still has the focus.
   EXPECT_EQ(RuntimeExit(), 0);
 }

@@ -45,13 +45,14 @@
 #include "framework/popupmenu.h"
 #include "framework/pushbutton.h"
 #include "framework/runtime.h"
-#include "framework/testing.h"
 #include "framework/timer.h"
 #include "game/core/square_names.h"
 #include "game/reversi.h"
 #include "records/core/kifu_line.h"
 #include "records/core/reversi_cpu.h"
 #include "records/records_fixture.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 #include "support/stored_records.h"
 
 namespace {
@@ -282,17 +283,17 @@ class RandomSessionTest : public RecordsTest {
         if (f.path == *items.back().path) expectAdded(f.records);
       }
     }
-    seams::Drop(window(), std::move(items));
+    support::Drop(window(), std::move(items));
   }
 
   void openInDialog(std::mt19937_64& rng, std::string& what) {
     if (rng() % 4 == 0) {
       what = "open dialog, cancelled";
-      seams::QueueOpenDialogResult(std::nullopt);
+      fake::QueueOpenDialogResult(std::nullopt);
     } else {
       const RecordFile& f = files_[rng() % files_.size()];
       what = "open dialog on " + f.path;
-      seams::QueueOpenDialogResult(f.path);
+      fake::QueueOpenDialogResult(f.path);
       expectAdded(f.records);
     }
     if (rng() % 2) {
@@ -670,7 +671,7 @@ TEST_F(RandomSessionTest, InvariantsHoldThroughARandomSession) {
       }
       case Action::RunEventLoop:
         what = "event loop";
-        seams::RunEventLoopFor(1 + static_cast<int>(rng() % 3));
+        support::RunEventLoopFor(1 + static_cast<int>(rng() % 3));
         break;
     }
 
@@ -712,7 +713,7 @@ TEST_F(RandomSessionTest, InvariantsHoldThroughARandomSession) {
              << "; the last actions:" << trail;
     }
     // The records of sounds and beeps would grow without bound over the session.
-    if (n % 1000 == 0) seams::ClearRecords();
+    if (n % 1000 == 0) fake::ClearRecords();
     if (list().ListCount() > 150) {
       push("PushButton8");
       recent.push_back("(棋譜リスト クリア, to keep the list short)");
@@ -767,7 +768,7 @@ TEST_F(SessionFaultTest, APendingPassRefusesClicksUntilItHasEndedTheTurn) {
   setRow(0);
   clickOnly("f5");
   push("PushButton5");
-  ASSERT_TRUE(seams::RunEventLoopUntil([this] { return timer("TurnSkipTimer").isRunning(); }, 2000))
+  ASSERT_TRUE(support::RunEventLoopUntil([this] { return timer("TurnSkipTimer").isRunning(); }, 2000))
       << "white did not pass on a board without white pieces";
   push("PushButton1");  // the start position, where white could move
 

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "app/app.h"
-#include "framework/testing.h"
 #include "mainwindow/main_window.h"
+#include "support/helpers.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(StartUp, BuildingAndShowingTheWindowLoadsNoImagePlugin) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(qt));
   (void)qt->grab();
   EXPECT_FALSE(ImagePluginLoaded());
-  seams::DestroyAllWindows();
+  support::DestroyAllWindows();
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 
 #include "framework/graphics.h"
 #include "framework/resources.h"
-#include "framework/testing.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ TEST(Resources, AMissingResourceYieldsNothing) {
   EXPECT_EQ(AppResourceFork().GetPicture(999), nullptr);
   EXPECT_EQ(AppResourceFork().GetSound(171), nullptr);
   QTemporaryDir empty;
-  seams::SetResourcesDirectory(empty.path().toStdString());
+  fake::SetResourcesDirectory(empty.path().toStdString());
   EXPECT_EQ(AppResourceFork().GetPicture(168), nullptr);
   EXPECT_EQ(AppResourceFork().GetSound(170), nullptr);
-  seams::SetResourcesDirectory(std::nullopt);
+  fake::SetResourcesDirectory(std::nullopt);
 }
 
 // A picture stored as its pixels: "VPIX", width, height, then premultiplied ARGB, all 32-bit
@@ -65,8 +66,8 @@ QByteArray PixFile(std::uint32_t width, std::uint32_t height, const std::vector<
 
 class StoredPixels : public ::testing::Test {
  protected:
-  void SetUp() override { seams::SetResourcesDirectory(folder_.path().toStdString()); }
-  void TearDown() override { seams::SetResourcesDirectory(std::nullopt); }
+  void SetUp() override { fake::SetResourcesDirectory(folder_.path().toStdString()); }
+  void TearDown() override { fake::SetResourcesDirectory(std::nullopt); }
   QString Write(Integer id, const char* extension, const QByteArray& bytes) {
     const QString path = folder_.path() + QStringLiteral("/%1.%2").arg(id).arg(QLatin1String(extension));
     QFile file(path);
@@ -132,30 +133,30 @@ TEST_F(StoredPixels, AFileOfAnyOtherSizeOrKindGivesNothing) {
 }
 
 TEST(Resources, PlayingWithoutAnAudioDeviceIsSilentAndRecorded) {
-  seams::ClearRecords();
+  fake::ClearRecords();
   auto flip = AppResourceFork().GetSound(170);
   ASSERT_NE(flip, nullptr);
   flip->Play();
   flip->Play();
-  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{170, 170}));
+  EXPECT_EQ(fake::PlayedSounds(), (std::vector<Integer>{170, 170}));
 }
 
 // The audio module is found beside the executable and plays a sound again, stops it and
 // lets it go without a device, and at exit after the backend, as the sound caches do.
 TEST(Resources, SoundsPlayThroughTheAudioModule) {
-  ASSERT_TRUE(seams::LoadAudioModule());
-  seams::ClearRecords();
+  ASSERT_TRUE(support::LoadAudioModule());
+  fake::ClearRecords();
   static std::shared_ptr<Sound> kept = AppResourceFork().GetSound(174);
   auto flip = AppResourceFork().GetSound(170);
   ASSERT_TRUE(kept && flip);
   kept->Play();
   flip->Play();
-  seams::RunEventLoopUntil([] { return false; }, 1200);
+  support::RunEventLoopUntil([] { return false; }, 1200);
   flip->Play();
   flip->Stop();
   flip.reset();
   kept->Play();
-  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{174, 170, 170, 174}));
+  EXPECT_EQ(fake::PlayedSounds(), (std::vector<Integer>{174, 170, 170, 174}));
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "framework/testing.h"
 #include "game/game_fixture.h"
 #include "game/pictures.h"
 #include "game/reversi.h"
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ class CellMoveTest : public GameTest, public ::testing::WithParamInterface<MoveC
 TEST_P(CellMoveTest, ClickPlaysExactlyTheLegalMoves) {
   const MoveCase& c = GetParam();
   setPosition(c.before, c.colour);
-  seams::ClearRecords();
+  fake::ClearRecords();
   const Integer index = SquareIndex(c.square);
 
   click(c.square);
@@ -87,12 +87,12 @@ TEST_P(CellMoveTest, ClickPlaysExactlyTheLegalMoves) {
   const auto rows = board();
   for (int r = 0; r < 8; ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r + 1;
   if (c.legal) {
-    EXPECT_EQ(seams::PlayedSounds(), std::vector<Integer>{kFlipSound}) << "one flip sound per move";
+    EXPECT_EQ(fake::PlayedSounds(), std::vector<Integer>{kFlipSound}) << "one flip sound per move";
     EXPECT_EQ(game().p_TurnCount, 1) << "one TurnEnd per move";
     EXPECT_TRUE(cell(index).ClickCheck);
   } else {
-    EXPECT_TRUE(seams::PlayedSounds().empty());
-    EXPECT_EQ(seams::BeepCount(), 0);
+    EXPECT_TRUE(fake::PlayedSounds().empty());
+    EXPECT_EQ(fake::BeepCount(), 0);
     EXPECT_EQ(game().p_TurnCount, 0);
     EXPECT_FALSE(cell(index).ClickCheck);
     EXPECT_FALSE(timer("NextTurnTimer").isRunning());
@@ -183,7 +183,7 @@ TEST_F(CellTest, ClickOnABorderCellDoesNothing) {
     EXPECT_EQ(cell(index).PieceCheck, 0) << index;
   }
   EXPECT_EQ(game().p_TurnCount, 0);
-  EXPECT_TRUE(seams::PlayedSounds().empty());
+  EXPECT_TRUE(fake::PlayedSounds().empty());
 }
 
 TEST_F(CellTest, MouseDownWhileTheClickIsHandledIsIgnored) {

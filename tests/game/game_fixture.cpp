@@ -6,18 +6,19 @@
 
 #include "app/app.h"
 #include "framework/runtime.h"
-#include "framework/testing.h"
 #include "framework/timer.h"
 #include "game/core/square_names.h"
 #include "game/reversi.h"
 #include "game/text_canvases.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 
 Integer SquareIndex(std::string_view square) { return KifuHenkan(square); }
 
 void GameTest::SetUp() {
   ProgramTest::SetUp();
   startGame();
-  seams::ClearRecords();
+  fake::ClearRecords();
 }
 
 reversi& GameTest::game() { return *window().p_Reversi; }
@@ -67,7 +68,7 @@ void GameTest::click(std::string_view square) {
 }
 
 bool GameTest::waitForTurnCycle() {
-  return seams::RunEventLoopUntil(
+  return support::RunEventLoopUntil(
       [this] { return !timer("NextTurnTimer").isRunning() && !timer("TurnSkipTimer").isRunning(); },
       2000);
 }

@@ -11,9 +11,9 @@
 #include "framework/checkbox.h"
 #include "framework/resources.h"
 #include "framework/runtime.h"
-#include "framework/testing.h"
 #include "game/game_fixture.h"
 #include "game/reversi.h"
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ TEST_F(SoundTest, SoundNumbersPickTheirEffects) {
       {0, {}},    {1, {}},    {5, {}},    {6, {}},    {10, {}},   {-1, {}},  {99, {}},
   };
   for (const Row& row : rows) {
-    seams::ClearRecords();
+    fake::ClearRecords();
     window().MP_Sound(row.kind);
-    EXPECT_EQ(seams::PlayedSounds(), row.played) << "sound number " << row.kind;
+    EXPECT_EQ(fake::PlayedSounds(), row.played) << "sound number " << row.kind;
   }
 }
 
@@ -45,12 +45,12 @@ TEST_F(SoundTest, SoundBoxSwitchesTheEffectsOffAndOn) {
   EXPECT_EQ(global::Pref->SoundCheck, 0);
   ASSERT_NO_FATAL_FAILURE(play("d3"));
   for (Integer kind : {2, 3, 4, 7}) window().MP_Sound(kind);
-  EXPECT_TRUE(seams::PlayedSounds().empty());
+  EXPECT_TRUE(fake::PlayedSounds().empty());
 
   box.SetValue(true);
   EXPECT_EQ(global::Pref->SoundCheck, 1);
   ASSERT_NO_FATAL_FAILURE(play("c3"));
-  EXPECT_EQ(seams::PlayedSounds(), std::vector<Integer>{170}) << "the next flip is heard";
+  EXPECT_EQ(fake::PlayedSounds(), std::vector<Integer>{170}) << "the next flip is heard";
 }
 
 // The flip sound's cache holds what its first successful fetch found for the whole process,
@@ -61,12 +61,12 @@ TEST_F(SoundTest, FlipSoundIsFetchedOnceFoundAndNeverWhileSoundIsOff) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path shipped = fs::path(ResourcesDirectory()) / "170.wav";
-  seams::SetResourcesDirectory(folder.string());
+  fake::SetResourcesDirectory(folder.string());
 
   // Missing: nothing plays (unless an earlier test of this process has filled the cache).
   window().MP_Sound(3);
-  if (!seams::PlayedSounds().empty()) {
-    seams::SetResourcesDirectory(std::nullopt);
+  if (!fake::PlayedSounds().empty()) {
+    fake::SetResourcesDirectory(std::nullopt);
     GTEST_SKIP() << "the flip sound was fetched earlier in this process";
   }
 
@@ -78,17 +78,17 @@ TEST_F(SoundTest, FlipSoundIsFetchedOnceFoundAndNeverWhileSoundIsOff) {
   fs::remove(folder / "170.wav");
   global::Pref->SoundCheck = 1;
   window().MP_Sound(3);
-  EXPECT_TRUE(seams::PlayedSounds().empty()) << "sound off fetched the sound";
+  EXPECT_TRUE(fake::PlayedSounds().empty()) << "sound off fetched the sound";
 
   fs::copy_file(shipped, folder / "170.wav");
   window().MP_Sound(3);
-  EXPECT_EQ(seams::PlayedSounds(), std::vector<Integer>{170}) << "a missing sound is looked for again";
+  EXPECT_EQ(fake::PlayedSounds(), std::vector<Integer>{170}) << "a missing sound is looked for again";
 
   fs::remove(folder / "170.wav");
   window().MP_Sound(3);
-  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{170, 170})) << "a found sound is kept";
+  EXPECT_EQ(fake::PlayedSounds(), (std::vector<Integer>{170, 170})) << "a found sound is kept";
 
-  seams::SetResourcesDirectory(std::nullopt);
+  fake::SetResourcesDirectory(std::nullopt);
   fs::remove_all(folder);
 }
 
@@ -101,7 +101,7 @@ TEST_F(SoundTest, HiddenStartButtonStartsAGameWithRandomSides) {
   ASSERT_TRUE(mine == 1 || mine == 2) << mine;
   EXPECT_EQ(messageLine(), std::string(mine == 2 ? "Me" : "You") + "の先番です");
   EXPECT_EQ(panelText().substr(0, 2), "\r\r") << "the game start writes the panel afresh";
-  EXPECT_EQ(seams::PlayedSounds(), std::vector<Integer>{174});
+  EXPECT_EQ(fake::PlayedSounds(), std::vector<Integer>{174});
   EXPECT_EQ(cell(SquareIndex("d3")).PlayPieceColor, 2);
 }
 

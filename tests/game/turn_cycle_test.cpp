@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "framework/runtime.h"
-#include "framework/testing.h"
 #include "framework/timer.h"
 #include "game/game_fixture.h"
 #include "game/reversi.h"
 #include "game/text_canvases.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(TurnCycleTest, StartNamesBlackAndPlaysTheStartSound) {
   startGame();
   EXPECT_EQ(messageLine(), "Blackの先番です");
   EXPECT_EQ(panelText(), Panel(0, "Black", 0, "White")) << "the panel counts stay 0 until a move";
-  EXPECT_EQ(seams::PlayedSounds(), std::vector<Integer>{kStartSound});
+  EXPECT_EQ(fake::PlayedSounds(), std::vector<Integer>{kStartSound});
   for (Integer i = 0; i < 100; ++i) EXPECT_EQ(cell(i).PlayPieceColor, kBlack) << i;
 }
 
@@ -65,10 +66,10 @@ TEST_F(TurnCycleTest, FullBoardDrawFromTheWorldChampionship) {
 
   std::vector<std::size_t> passesAfterMove;
   for (std::size_t k = 0; k < moves.size(); ++k) {
-    const int beepsBefore = seams::BeepCount();
+    const int beepsBefore = fake::BeepCount();
     ASSERT_NO_FATAL_FAILURE(play(moves[k]));
     ASSERT_NE(cell(SquareIndex(moves[k])).PieceCheck, 0) << "move " << k + 1 << " " << moves[k];
-    if (seams::BeepCount() != beepsBefore) {
+    if (fake::BeepCount() != beepsBefore) {
       passesAfterMove.push_back(k + 1);
       EXPECT_EQ(cell(SquareIndex("h7")).PlayPieceColor, kWhite) << "black passed, white again";
     }
@@ -82,20 +83,20 @@ TEST_F(TurnCycleTest, FullBoardDrawFromTheWorldChampionship) {
     if (k == 56 || k == 57) expected.push_back(kPassSound);
   }
   expected.push_back(kEndSound);
-  EXPECT_EQ(seams::PlayedSounds(), expected);
-  EXPECT_EQ(seams::BeepCount(), 2);
+  EXPECT_EQ(fake::PlayedSounds(), expected);
+  EXPECT_EQ(fake::BeepCount(), 2);
 }
 
 TEST_F(TurnCycleTest, GameEndsAfterTwoPassesInARow) {
   for (auto move : Moves("d3c3b3d2e1d6d7e3")) ASSERT_NO_FATAL_FAILURE(play(move));
-  seams::ClearRecords();
+  fake::ClearRecords();
 
   ASSERT_NO_FATAL_FAILURE(play("f4"));
 
   EXPECT_EQ(messageLine(), "白=0  黒=13  Blackの勝ちです");
-  EXPECT_EQ(seams::PlayedSounds(),
+  EXPECT_EQ(fake::PlayedSounds(),
             (std::vector<Integer>{kFlipSound, kPassSound, kPassSound, kEndSound}));
-  EXPECT_EQ(seams::BeepCount(), 2);
+  EXPECT_EQ(fake::BeepCount(), 2);
   EXPECT_EQ(game().p_TurnSkip, 2);
 
   startGame();
@@ -123,10 +124,10 @@ TEST_F(TurnCycleTest, EndTextNamesTheWinnerByColour) {
     for (int k = 0; k < 64; ++k) {
       cell(10 * (k / 8 + 1) + k % 8 + 1).MP_PieceReverse(k < row.black ? 2 : k < row.black + row.white ? 1 : 0);
     }
-    seams::ClearRecords();
+    fake::ClearRecords();
     game().MP_GameEndMassage();
     EXPECT_EQ(messageLine(), row.text);
-    EXPECT_EQ(seams::PlayedSounds(), std::vector<Integer>{kEndSound});
+    EXPECT_EQ(fake::PlayedSounds(), std::vector<Integer>{kEndSound});
   }
 }
 
@@ -195,10 +196,10 @@ TEST_P(NewGameTest, NewGameCancelsThePendingTurnStep) {
   const PendingStep& step = GetParam();
   for (auto move : Moves(step.moves)) ASSERT_NO_FATAL_FAILURE(play(move));
   click(step.lastMove);
-  ASSERT_TRUE(seams::RunEventLoopUntil([&] { return timer(step.pendingTimer).isRunning(); }, 1000));
+  ASSERT_TRUE(support::RunEventLoopUntil([&] { return timer(step.pendingTimer).isRunning(); }, 1000));
 
   startGame();
-  seams::RunEventLoopFor(400);
+  support::RunEventLoopFor(400);
 
   EXPECT_EQ(game().p_TurnCount, 0);
   EXPECT_EQ(messageLine(), "Blackの先番です");

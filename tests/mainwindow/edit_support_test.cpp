@@ -18,9 +18,10 @@
 #include "app/menu.h"
 #include "framework/clipboard.h"
 #include "framework/runtime.h"
-#include "framework/testing.h"
 #include "mainwindow/edit_support.h"
 #include "mainwindow/main_window.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -33,13 +34,13 @@ class EditSupportTest : public ProgramTest {
     ProgramTest::SetUp();
     activateWindowWithEmptyClipboard();
     // The menu records what it offers and picks the row the test names.
-    seams::SetContextMenuChooser([this](const Rows& rows) -> std::optional<std::string> {
+    fake::SetContextMenuChooser([this](const Rows& rows) -> std::optional<std::string> {
       offered_.push_back(rows);
       return choice_;
     });
   }
   void TearDown() override {
-    seams::SetContextMenuChooser(nullptr);
+    fake::SetContextMenuChooser(nullptr);
     // The shutdown with a focused field is a test of its own (QuitWithTheFieldFocused...).
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     ProgramTest::TearDown();
@@ -199,7 +200,7 @@ TEST_F(EditSupportTest, FocusDecidesWhetherTheFieldSetsSelectAll) {
   QWidget* list = ControlByName<RectControl>(window(), "ListBox1").widget();
 
   lineEdit().setFocus(Qt::OtherFocusReason);
-  ASSERT_TRUE(seams::RunEventLoopUntil([&] { return lineEdit().hasFocus(); }, 2000));
+  ASSERT_TRUE(support::RunEventLoopUntil([&] { return lineEdit().hasFocus(); }, 2000));
   EXPECT_TRUE(field().sentaku);
   setField("", 0, 0, false);
   field().EnableMenuItems();
@@ -209,7 +210,7 @@ TEST_F(EditSupportTest, FocusDecidesWhetherTheFieldSetsSelectAll) {
   EXPECT_TRUE(menu_all().Enabled());
 
   list->setFocus(Qt::OtherFocusReason);
-  ASSERT_TRUE(seams::RunEventLoopUntil([&] { return list->hasFocus(); }, 2000));
+  ASSERT_TRUE(support::RunEventLoopUntil([&] { return list->hasFocus(); }, 2000));
   EXPECT_FALSE(field().sentaku);
   // Without the focus the item keeps whatever the bar gave it, either way.
   for (bool state : {false, true}) {

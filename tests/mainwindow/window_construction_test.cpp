@@ -13,10 +13,11 @@
 #include "framework/pushbutton.h"
 #include "framework/runtime.h"
 #include "framework/statictext.h"
-#include "framework/testing.h"
 #include "game/reversi.h"
 #include "mainwindow/edit_support.h"
 #include "mainwindow/main_window.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -169,7 +170,7 @@ TEST_F(WindowConstruction, WideningMovesTheControlsLockedRight) {
   QMainWindow* qt = window.mainWindow();
   const int chrome = qt->height() - window.content()->height();
   qt->resize(1800, 500 + chrome);
-  seams::RunEventLoopUntil([&] { return window.content()->width() == 1800; }, 2000);
+  support::RunEventLoopUntil([&] { return window.content()->width() == 1800; }, 2000);
   ASSERT_EQ(window.content()->width(), 1800);
   EXPECT_EQ(Control<RectControl>(window, "EditField1").Width(), 1626);
   for (const char* name : {"ListBox1", "PushButton6", "PushButton8", "PushButton9"}) {
@@ -181,7 +182,7 @@ TEST_F(WindowConstruction, WideningMovesTheControlsLockedRight) {
 
   // Never narrower than 700, never higher or lower than 500.
   qt->resize(400, 900 + chrome);
-  seams::RunEventLoopFor(50);
+  support::RunEventLoopFor(50);
   EXPECT_EQ(window.content()->width(), 700);
   EXPECT_EQ(window.content()->height(), 500);
   EXPECT_EQ(Control<RectControl>(window, "PushButton7").Left(), 619);
@@ -190,7 +191,7 @@ TEST_F(WindowConstruction, WideningMovesTheControlsLockedRight) {
 TEST_F(WindowConstruction, ClosingTheWindowQuitsWithStatusZero) {
   MainWindow& window = ProgramTest::window();
   window.mainWindow()->close();
-  EXPECT_EQ(seams::QuitRequests(), std::vector<Integer>{0});
+  EXPECT_EQ(fake::QuitRequests(), std::vector<Integer>{0});
 }
 
 }  // namespace
@@ -202,7 +203,7 @@ namespace {
 // CheckBox1_Action, and that handler reads the settings, which do not exist yet.
 TEST(WindowBuiltAlone, ApplyingTheListsRunsNoHandler) {
   global::Pref.reset();
-  seams::ClearRecords();
+  fake::ClearRecords();
   MainWindow& window = MainWindow::Instance();
   EXPECT_FALSE(window.isOpen());
   EXPECT_EQ(global::Pref, nullptr);
@@ -210,8 +211,8 @@ TEST(WindowBuiltAlone, ApplyingTheListsRunsNoHandler) {
   EXPECT_TRUE(ControlByName<CheckBox>(window, "CheckBox1").Value());
   EXPECT_TRUE(ControlByName<CheckBox>(window, "CheckBox1").hasHandler("Action"));
   EXPECT_EQ(ControlByName<PopupMenu>(window, "PopupMenu1").ListCount(), 0);
-  EXPECT_TRUE(seams::PlayedSounds().empty());
-  seams::DestroyAllWindows();
+  EXPECT_TRUE(fake::PlayedSounds().empty());
+  support::DestroyAllWindows();
 }
 
 }  // namespace

@@ -30,9 +30,10 @@
 
 #include "framework/files.h"
 #include "framework/listbox.h"
-#include "framework/testing.h"
 #include "game/reversi.h"
 #include "records/records_fixture.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 #include "support/stored_records.h"
 
 namespace {
@@ -363,7 +364,7 @@ class BadInputTest : public RecordsTest {
     RecordsTest::SetUp();
     ASSERT_TRUE(folder_.isValid());
     // Records listed before the bad input comes.
-    seams::QueueOpenDialogResult(TestDataPath("records-jp-bom-crlf.txt"));
+    fake::QueueOpenDialogResult(TestDataPath("records-jp-bom-crlf.txt"));
     push("PushButton9");
     before_ = store();
     ASSERT_EQ(before_, kJapaneseRecords);
@@ -402,7 +403,7 @@ class BadInputTest : public RecordsTest {
   void expectWindowAnswers() {
     bool fired = false;
     QTimer::singleShot(0, [&fired] { fired = true; });
-    EXPECT_TRUE(seams::RunEventLoopUntil([&fired] { return fired; }, 5000)) << "the event loop did not answer";
+    EXPECT_TRUE(support::RunEventLoopUntil([&fired] { return fired; }, 5000)) << "the event loop did not answer";
     const auto* view = static_cast<const QAbstractItemView*>(list().widget());
     EXPECT_EQ(view->model()->rowCount(), list().ListCount());
   }
@@ -429,7 +430,7 @@ class BadInputTest : public RecordsTest {
   }
 
   void readThroughTheDialog(const Prepared& input) {
-    seams::QueueOpenDialogResult(input.path);
+    fake::QueueOpenDialogResult(input.path);
     if (input.afterChoice) input.afterChoice();
     HangWatch watch("open dialog");
     push("PushButton9");
@@ -438,7 +439,7 @@ class BadInputTest : public RecordsTest {
   void drop(std::vector<DragItem::Item> items, const std::function<void()>& afterChoice = {}) {
     if (afterChoice) afterChoice();
     HangWatch watch("drop");
-    seams::Drop(window(), std::move(items));
+    support::Drop(window(), std::move(items));
   }
 
  private:

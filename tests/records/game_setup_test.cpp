@@ -12,10 +12,10 @@
 
 #include "framework/editfield.h"
 #include "framework/listbox.h"
-#include "framework/testing.h"
 #include "game/core/square_names.h"
 #include "game/reversi.h"
 #include "records/records_fixture.h"
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -203,11 +203,11 @@ TEST_F(GameSetupTest, AnEarlierPositionOfTheManualRecordRefusesClicks) {
   push("PushButton2");
   ASSERT_EQ(window().p_Position, 2);
   const Snapshot before = snapshot();
-  seams::ClearRecords();
+  fake::ClearRecords();
   clickOnly("f4");  // legal for white on the position shown
   ASSERT_TRUE(waitForTurnCycle());
   EXPECT_EQ(snapshot(), before);
-  EXPECT_TRUE(seams::PlayedSounds().empty());
+  EXPECT_TRUE(fake::PlayedSounds().empty());
 
   push("PushButton4");
   play("f4");

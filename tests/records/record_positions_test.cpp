@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/testing.h"
 #include "game/reversi.h"
 #include "records/core/reversi_cpu.h"
 #include "records/records_fixture.h"
+#include "support/fake_platform.h"
 
 namespace {
 
@@ -168,11 +168,11 @@ TEST_F(RecordPositionsTest, CapitalRecordWithAPassEndsLevel) {
   push("PushButton4");
   EXPECT_EQ(messageLine(), "Whiteの番です");
 
-  seams::ClearRecords();
+  fake::ClearRecords();
   push("PushButton5");
   EXPECT_EQ(window().p_Position, 60);
   EXPECT_EQ(messageLine(), "白=32  黒=32  引き分けです");
-  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{168}));
+  EXPECT_EQ(fake::PlayedSounds(), (std::vector<Integer>{168}));
 }
 
 }  // namespace

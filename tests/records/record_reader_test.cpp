@@ -9,8 +9,9 @@
 
 #include "framework/editfield.h"
 #include "framework/listbox.h"
-#include "framework/testing.h"
 #include "records/records_fixture.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 #include "support/stored_records.h"
 
 namespace {
@@ -36,7 +37,7 @@ class RecordReaderTest : public RecordsTest {
     }
   }
   void openInDialog(std::optional<std::string> path) {
-    seams::QueueOpenDialogResult(std::move(path));
+    fake::QueueOpenDialogResult(std::move(path));
     push("PushButton9");
   }
 };
@@ -96,7 +97,7 @@ TEST_F(RecordReaderTest, FilesAreReadInTheirEncodingAndLineEnds) {
     SCOPED_TRACE(file);
     push("PushButton8");
     openInDialog(TestDataPath(file));
-    EXPECT_EQ(seams::LastOpenDialogTypes(), "text");
+    EXPECT_EQ(fake::LastOpenDialogTypes(), "text");
     EXPECT_EQ(store(), kJapaneseRecords);
     expectListShowsStore();
   }
@@ -123,9 +124,9 @@ TEST_F(RecordReaderTest, SampleFilesListTheSameRecordsInEveryEncoding) {
 }
 
 TEST_F(RecordReaderTest, TheMenuItemOpensTheSameDialog) {
-  seams::QueueOpenDialogResult(TestDataPath("records-jp-sjis.txt"));
+  fake::QueueOpenDialogResult(TestDataPath("records-jp-sjis.txt"));
   EXPECT_EQ(window().handleMenuItem("menu_Open"), std::optional<bool>(false));
-  EXPECT_EQ(seams::OpenDialogCount(), 1);
+  EXPECT_EQ(fake::OpenDialogCount(), 1);
   EXPECT_EQ(store(), kJapaneseRecords);
 }
 
@@ -158,7 +159,7 @@ TEST_F(RecordReaderTest, AFileThatCannotBeOpenedReadsNothing) {
 }
 
 TEST_F(RecordReaderTest, ADroppedTextIsOneRecordAcrossItsLineBreaks) {
-  seams::Drop(window(), {{"2008\t1:00\tB\tW\tf5d6\n2009\t2:00\tC\tD\te6", std::nullopt}});
+  support::Drop(window(), {{"2008\t1:00\tB\tW\tf5d6\n2009\t2:00\tC\tD\te6", std::nullopt}});
   EXPECT_EQ(store(), (std::vector<StoredRecord>{{"2008 1:00", "B", "W", "f5d6\n2009"}}));
   expectListShowsStore();
 }
@@ -195,21 +196,21 @@ TEST_F(RecordReaderTest, ADroppedTextLosesOnlyTheLineEndsAtItsVeryEnd) {
 TEST_F(RecordReaderTest, DroppedTextsComeBeforeTheLastDroppedFile) {
   const std::string sjis = TestDataPath("records-jp-sjis.txt");
   const std::string crlf = TestDataPath("records-jp-bom-crlf.txt");
-  seams::Drop(window(), {{std::nullopt, crlf}, {"2010\t1\tX\tY\tc4", std::nullopt}, {std::nullopt, sjis}});
+  support::Drop(window(), {{std::nullopt, crlf}, {"2010\t1\tX\tY\tc4", std::nullopt}, {std::nullopt, sjis}});
   std::vector<StoredRecord> expected = {{"2010 1", "X", "Y", "c4"}};
   expected.insert(expected.end(), kJapaneseRecords.begin(), kJapaneseRecords.end());
   EXPECT_EQ(store(), expected);
 
   // Only the last item's file is read: a file before a text item is not.
   push("PushButton8");
-  seams::Drop(window(), {{std::nullopt, sjis}, {"2010\t1\tX\tY\tc4", std::nullopt}});
+  support::Drop(window(), {{std::nullopt, sjis}, {"2010\t1\tX\tY\tc4", std::nullopt}});
   EXPECT_EQ(store(), (std::vector<StoredRecord>{{"2010 1", "X", "Y", "c4"}}));
   expectListShowsStore();
 }
 
 TEST_F(RecordReaderTest, ADropWithAFileAndItsNameAsTextIsAFileDrop) {
   const std::string sjis = TestDataPath("records-jp-sjis.txt");
-  seams::Drop(window(), {{"2010\t1\tX\tY\tc4", sjis}});
+  support::Drop(window(), {{"2010\t1\tX\tY\tc4", sjis}});
   EXPECT_EQ(store(), kJapaneseRecords);
 }
 

@@ -8,11 +8,11 @@
 #include "framework/listbox.h"
 #include "framework/pushbutton.h"
 #include "framework/runtime.h"
-#include "framework/testing.h"
 #include "framework/timer.h"
 #include "game/core/square_names.h"
 #include "game/reversi.h"
 #include "game/text_canvases.h"
+#include "support/helpers.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void RecordsTest::play(std::string_view square) {
 }
 
 bool RecordsTest::waitForTurnCycle() {
-  return seams::RunEventLoopUntil(
+  return support::RunEventLoopUntil(
       [this] { return !timer("NextTurnTimer").isRunning() && !timer("TurnSkipTimer").isRunning(); }, 2000);
 }
 

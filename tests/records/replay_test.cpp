@@ -9,10 +9,11 @@
 #include "framework/popupmenu.h"
 #include "framework/pushbutton.h"
 #include "framework/runtime.h"
-#include "framework/testing.h"
 #include "framework/timer.h"
 #include "game/reversi.h"
 #include "records/records_fixture.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class ReplayTest : public RecordsTest {
 
 TEST_F(ReplayTest, StepsShowEachPositionWithItsMessage) {
   setTyped("f5d6c3");
-  seams::ClearRecords();
+  fake::ClearRecords();
 
   push("PushButton4");
   EXPECT_EQ(window().p_Position, 1);
@@ -48,12 +49,12 @@ TEST_F(ReplayTest, StepsShowEachPositionWithItsMessage) {
   EXPECT_EQ(window().p_Position, 3);
   EXPECT_EQ(board(), position(3));
   EXPECT_EQ(messageLine(), "白=2  黒=5  Blackの勝ちです");
-  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{kFlip, kFlip, kFlip, kGameEnd}));
+  EXPECT_EQ(fake::PlayedSounds(), (std::vector<Integer>{kFlip, kFlip, kFlip, kGameEnd}));
 
-  seams::ClearRecords();
+  fake::ClearRecords();
   push("PushButton4");
   EXPECT_EQ(window().p_Position, 3);
-  EXPECT_TRUE(seams::PlayedSounds().empty());
+  EXPECT_TRUE(fake::PlayedSounds().empty());
 
   push("PushButton2");
   EXPECT_EQ(window().p_Position, 2);
@@ -119,26 +120,26 @@ TEST_F(ReplayTest, StepsStopAtSixtyOneInALongerRecord) {
 }
 
 TEST_F(ReplayTest, TheManualRecordOfAStartHasOnePosition) {
-  seams::ClearRecords();
+  fake::ClearRecords();
   push("PushButton1");
   EXPECT_EQ(board(), kStartPosition);
   EXPECT_EQ(messageLine(), "Blackの番です");
   push("PushButton2");
   push("PushButton4");
   EXPECT_EQ(window().p_Position, 0);
-  EXPECT_TRUE(seams::PlayedSounds().empty());
+  EXPECT_TRUE(fake::PlayedSounds().empty());
 
   push("PushButton5");
   EXPECT_EQ(window().p_Position, 0);
   EXPECT_EQ(messageLine(), "白=2  黒=2  引き分けです");
-  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{kGameEnd}));
+  EXPECT_EQ(fake::PlayedSounds(), (std::vector<Integer>{kGameEnd}));
 
-  seams::ClearRecords();
+  fake::ClearRecords();
   push("PushButton3");
   tick();
   EXPECT_FALSE(playing());
   EXPECT_EQ(window().p_Position, 0);
-  EXPECT_TRUE(seams::PlayedSounds().empty());
+  EXPECT_TRUE(fake::PlayedSounds().empty());
 }
 
 TEST_F(ReplayTest, WithNoPositionsTheStepsLeaveTheBoardAlone) {
@@ -182,12 +183,12 @@ TEST_F(ReplayTest, AutomaticReplayStopsInTheTickThatReachesTheEnd) {
 TEST_F(ReplayTest, AutomaticReplayRunsOnTheEventLoopAtTheChosenInterval) {
   setTyped("f5d6");
   intervals().SetListIndex(0);  // 1秒
-  seams::ClearRecords();
+  fake::ClearRecords();
   push("PushButton3");
-  EXPECT_TRUE(seams::RunEventLoopUntil([this] { return !window().p_PlayCheck; }, 5000));
+  EXPECT_TRUE(support::RunEventLoopUntil([this] { return !window().p_PlayCheck; }, 5000));
   EXPECT_EQ(window().p_Position, 2);
   EXPECT_FALSE(playing());
-  EXPECT_EQ(seams::PlayedSounds(), (std::vector<Integer>{kFlip, kFlip, kGameEnd}));
+  EXPECT_EQ(fake::PlayedSounds(), (std::vector<Integer>{kFlip, kFlip, kGameEnd}));
 }
 
 TEST_F(ReplayTest, AStepByHandThatReachesTheEndStopsAutomaticReplay) {
@@ -202,12 +203,12 @@ TEST_F(ReplayTest, AStepByHandThatReachesTheEndStopsAutomaticReplay) {
 TEST_F(ReplayTest, AutomaticReplayStartedAtTheEndStopsWithoutAStep) {
   setTyped("f5d6");
   push("PushButton5");
-  seams::ClearRecords();
+  fake::ClearRecords();
   push("PushButton3");
   tick();
   EXPECT_FALSE(playing());
   EXPECT_EQ(window().p_Position, 2);
-  EXPECT_TRUE(seams::PlayedSounds().empty());
+  EXPECT_TRUE(fake::PlayedSounds().empty());
 }
 
 TEST_F(ReplayTest, TheIntervalMenuHoldsOneToSixtySeconds) {

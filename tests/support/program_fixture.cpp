@@ -6,15 +6,16 @@
 #include <QTest>
 
 #include "app/app.h"
-#include "framework/testing.h"
 #include "mainwindow/main_window.h"
+#include "support/fake_platform.h"
+#include "support/helpers.h"
 
 void ProgramTest::SetUp() {
   StartProgramForTest();
-  seams::ClearRecords();
+  fake::ClearRecords();
 }
 
-void ProgramTest::TearDown() { seams::DestroyAllWindows(); }
+void ProgramTest::TearDown() { support::DestroyAllWindows(); }
 
 MainWindow& ProgramTest::window() { return MainWindow::Instance(); }
 

@@ -1,19 +1,19 @@
 // The main of the window tests: the framework started once for the whole run, as the program
-// starts it, on the platform CTest chooses (offscreen); each test starts the program afresh
-// through its fixture.
+// starts it, on the platform CTest chooses (offscreen), with the fake platform in place of
+// the desktop's; each test starts the program afresh through its fixture.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 
 #include "framework/application.h"
+#include "support/fake_platform.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // The tests never need a display, also when they are only being listed.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  RuntimeInit(argc, argv);
-  const int status = RUN_ALL_TESTS();
-  RuntimeExit();
-  return status;
+  RuntimeSession framework(argc, argv);
+  FakePlatform platform;
+  return RUN_ALL_TESTS();
 }
