@@ -17,8 +17,9 @@
 // its bytes after the stream is gone.
 class TextInputStream {
  public:
-  // A stream over UTF-8 text whose first skipped bytes (a byte-order mark) are no part of it.
-  explicit TextInputStream(std::string utf8Text, std::size_t skipped = 0);
+  explicit TextInputStream(std::string utf8Text);
+  // A stream over UTF-8 text that owner keeps alive.
+  TextInputStream(std::string_view utf8Text, TextOwner owner);
   void Close();
   // The whole text, and what keeps it alive.
   std::string_view Text() const { return text_; }
