@@ -1,8 +1,10 @@
-// Intake of a large record file through the real window: a file of a million records read
-// through the open dialog, stored and listed, timed against `wc -l` on the same file, with
-// the process's peak memory against four times the file's size and the time the list then
-// takes to scroll to its end and repaint. Also the positions of a full game and of a text of
-// five million pairs, as a drop of 10 MB would bring.
+// Intake of a large record file through the real window: a file of a million records (about
+// 103 MB) read through the open dialog, stored, listed and painted. Its targets, printed with
+// a verdict after the figures: the intake within 15 times `wc -l` on the same file in the
+// same run, the process's peak memory within 2.5 times the file's size, and the list's
+// scroll to its end with a repaint under 16 ms. A target missed is reported, not failed: the
+// exit status says only that the benchmark ran. Also the positions of a full game and of a
+// text of five million pairs, as a drop of 10 MB would bring.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -46,6 +48,10 @@ constexpr std::string_view kNames[] = {"Black", "White", "tanaka", "suzuki", "�
                                        "佐藤花子", "山田太郎", "yamamoto", "鈴木一郎", "kobayashi"};
 
 constexpr int kRecords = 1'000'000;
+
+constexpr double kMostIntakePerWc = 15;
+constexpr double kMostPeakPerFile = 2.5;
+constexpr double kMostScrollMilliseconds = 16;
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -208,7 +214,8 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
   const double peak = PeakResidentMegabytes();
   const double intakePeak = StatusMegabytes("VmHWM");
   state.counters["records"] = static_cast<double>(window.p_Kifu.Ubound() + 1);
-  state.counters["listed"] = static_cast<double>(list.ListCount());
+  // The rows the view itself was told of: listed means on screen.
+  state.counters["listed"] = static_cast<double>(view->model()->rowCount());
   state.counters["file_MB"] = fileMB;
   state.counters["wc_s"] = wcSeconds;
   state.counters["intake_s"] = intakeSeconds;
@@ -220,6 +227,17 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
   state.counters["scroll_end_ms"] = scrollEndMilliseconds;
   state.counters["scroll_top_ms"] = scrollTopMilliseconds;
   window.PushButton8_Action();
+
+  auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+  std::printf("intake of %d records, %.1f MB:\n", kRecords, fileMB);
+  std::printf("  read, stored, listed and painted in %.3f s, %.1f times wc -l (%.3f s): within %.0f times %s\n",
+              intakeSeconds, intakeSeconds / wcSeconds, wcSeconds, kMostIntakePerWc,
+              verdict(intakeSeconds <= kMostIntakePerWc * wcSeconds));
+  std::printf("  process peak %.0f MB, %.2f times the file: within %.1f times %s\n", peak, peak / fileMB,
+              kMostPeakPerFile, verdict(peak <= kMostPeakPerFile * fileMB));
+  std::printf("  scroll to the end and repaint %.2f ms: under %.0f ms %s\n", scrollEndMilliseconds,
+              kMostScrollMilliseconds, verdict(scrollEndMilliseconds < kMostScrollMilliseconds));
+  std::fflush(stdout);
 }
 BENCHMARK(BM_IntakeOfAMillionRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -242,8 +260,7 @@ void BM_IntakePhases(benchmark::State& state) {
       break;
     }
     start = std::chrono::steady_clock::now();
-    // As the reader does: the lines read in parts on several threads, the records keeping
-    // their moves in the file's text.
+    // As the reader does: the records keep their moves in the file's text.
     AddKifuLines(window.p_Kifu, stream->Text(), stream->Owner());
     stream->Close();
     readSeconds = Seconds(std::chrono::steady_clock::now() - start);

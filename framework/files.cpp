@@ -3,13 +3,11 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "framework/application.h"
-#include "framework/core/parallel.h"
 #include "framework/core/text_decoding.h"
 #include "framework/platform.h"
 #include "framework/qt_text.h"
@@ -20,29 +18,15 @@ TextInputStream::TextInputStream(std::string utf8Text) {
   owner_ = std::move(text);
 }
 
-TextInputStream::TextInputStream(LargeBuffer buffer, std::size_t size) {
-  auto bytes = std::make_shared<const LargeBuffer>(std::move(buffer));
-  text_ = std::string_view(bytes->data(), size);
-  owner_ = std::move(bytes);
-  if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
-}
-
-std::string TextInputStream::ReadLine() { return std::string(ReadLineView()); }
-
-std::string_view TextInputStream::ReadLineView() { return NextLine(text_, offset_); }
+TextInputStream::TextInputStream(std::string_view utf8Text, TextOwner owner)
+    : owner_(std::move(owner)), text_(utf8Text) {}
 
 void TextInputStream::Close() {
   text_ = {};
   owner_.reset();
-  offset_ = 0;
 }
 
 std::string FolderItem::Name() const { return toStdString(QFileInfo(toQString(path_)).fileName()); }
-
-bool FolderItem::Exists() const {
-  struct stat info {};
-  return ::stat(path_.c_str(), &info) == 0;
-}
 
 bool FolderItem::Directory() const {
   struct stat info {};
@@ -59,39 +43,20 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
   struct stat info {};
   // Only regular files: a folder, a device or a pipe is no text file to read whole.
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-  // A large file is read in parts on several threads, each at its own offset, so that the
-  // memory it fills is faulted in and copied in parallel; whatever the file then holds
-  // beyond (it may have grown or shrunk since it was measured) is read on from there.
-  const auto measured = static_cast<std::size_t>(info.st_size);
-  LargeBuffer buffer(measured + 1);
-  const std::size_t parts = ParallelParts(measured);
-  std::vector<std::size_t> got(parts, 0);
-  std::vector<char> failed(parts, 0);
-  RunInParallel(parts, [&](std::size_t part) {
-    const std::size_t begin = PartStart(measured, parts, part);
-    const std::size_t end = PartStart(measured, parts, part + 1);
-    while (begin + got[part] < end) {
-      const ssize_t n = ::pread(fd, buffer.data() + begin + got[part], end - begin - got[part],
-                                static_cast<off_t>(begin + got[part]));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) failed[part] = 1;
-      if (n <= 0) break;
-      got[part] += static_cast<std::size_t>(n);
-    }
-  });
+  // Room for one byte more than measured, so that a file that has grown since is noticed and
+  // read on to its end. The bytes are left uninitialised for the read to fill: zeroing them
+  // first, as a std::string would, made the intake of 100 MB 35 ms slower.
+  std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
+  std::shared_ptr<char[]> bytes = std::make_shared_for_overwrite<char[]>(capacity);
   std::size_t size = 0;
-  for (std::size_t part = 0; part < parts; ++part) {
-    if (failed[part]) return nullptr;
-    size += got[part];
-    if (size < PartStart(measured, parts, part + 1)) break;  // it shrank
-  }
   for (;;) {
-    if (size == buffer.capacity()) {
-      LargeBuffer larger(buffer.capacity() * 2);
-      std::memcpy(larger.data(), buffer.data(), size);
-      buffer = std::move(larger);
+    if (size == capacity) {
+      auto larger = std::make_shared_for_overwrite<char[]>(capacity * 2);
+      std::memcpy(larger.get(), bytes.get(), size);
+      bytes = std::move(larger);
+      capacity *= 2;
     }
-    const ssize_t n = ::pread(fd, buffer.data() + size, buffer.capacity() - size, static_cast<off_t>(size));
+    const ssize_t n = ::read(fd, bytes.get() + size, capacity - size);
     if (n < 0) {
       if (errno == EINTR) continue;
       return nullptr;
@@ -99,9 +64,10 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
     if (n == 0) break;
     size += static_cast<std::size_t>(n);
   }
-  const std::string_view bytes(buffer.data(), size);
-  if (IsValidUtf8(bytes)) return std::make_unique<TextInputStream>(std::move(buffer), size);
-  return std::make_unique<TextInputStream>(DecodeTextToUtf8(bytes));
+  const std::string_view text(bytes.get(), size);
+  if (!IsValidUtf8(text)) return std::make_unique<TextInputStream>(DecodeTextToUtf8(text));
+  // Valid UTF-8 is kept as read; only its byte-order mark is no part of the text.
+  return std::make_unique<TextInputStream>(text.substr(text.starts_with("\xEF\xBB\xBF") ? 3 : 0), std::move(bytes));
 }
 
 std::unique_ptr<FolderItem> GetOpenFolderItem(std::string_view fileTypeNames) {

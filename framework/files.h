@@ -1,5 +1,5 @@
 #pragma once
-// Files: a FolderItem names a file; OpenAsTextFile reads it as text lines; the open dialog
+// Files: a FolderItem names a file; OpenAsTextFile reads it as text; the open dialog
 // chooses one; a DragItem holds what was dropped on a window.
 
 #include <cstddef>
@@ -9,42 +9,31 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/large_buffer.h"
 #include "framework/core/shared_text.h"
 
-// Lines of a text file, decoded once when the file is opened (UTF-8 with or without a
-// byte-order mark, else CP932; LF, CRLF or CR line ends), handed out as UTF-8. The text is
-// shared: whoever holds Owner() may keep the lines' bytes after the stream is gone.
+// The text of a file, decoded once when the file is opened (UTF-8 with or without a
+// byte-order mark, else CP932) and handed out whole as UTF-8, for its lines to be read with
+// NextLine (LF, CRLF or CR line ends). The text is shared: whoever holds Owner() may keep
+// its bytes after the stream is gone.
 class TextInputStream {
  public:
   explicit TextInputStream(std::string utf8Text);
-  // A stream over the first size bytes of buffer, which hold UTF-8 text; a leading byte-order
-  // mark is skipped.
-  TextInputStream(LargeBuffer buffer, std::size_t size);
-  // True once no line is left (at once for an empty file).
-  bool EndOfFile() const { return offset_ >= text_.size(); }
-  // The next line without its line end; "" at the end.
-  std::string ReadLine();
-  // The same line as a view, valid while the stream is open or Owner() is held: a million
-  // lines are read without a string each.
-  std::string_view ReadLineView();
+  // A stream over UTF-8 text that owner keeps alive.
+  TextInputStream(std::string_view utf8Text, TextOwner owner);
   void Close();
-  // The whole text the lines are read from, and what keeps it alive.
+  // The whole text, and what keeps it alive.
   std::string_view Text() const { return text_; }
   const TextOwner& Owner() const { return owner_; }
 
  private:
   TextOwner owner_;
   std::string_view text_;
-  std::size_t offset_ = 0;
 };
 
 class FolderItem {
  public:
   explicit FolderItem(std::string path) : path_(std::move(path)) {}
-  const std::string& NativePath() const { return path_; }
   std::string Name() const;
-  bool Exists() const;
   bool Directory() const;
   // nullptr when the file cannot be opened or read (missing, a folder, no permission).
   std::unique_ptr<TextInputStream> OpenAsTextFile() const;

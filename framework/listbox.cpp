@@ -1,7 +1,7 @@
 #include "framework/listbox.h"
 
 #include <QAbstractTableModel>
-#include <exception>
+#include <utility>
 #include <vector>
 #include <QEvent>
 #include <QHeaderView>
@@ -12,12 +12,13 @@
 #include "framework/application.h"
 #include "framework/core/class_tables.h"
 #include "framework/core/packed_rows.h"
-#include "framework/core/parallel.h"
 #include "framework/qt_text.h"
 
-// The rows live packed (framework/core/packed_rows.h). Rows added since the view was last
-// told are "pending": the view learns of them in one insertion on the next turn of the event
-// loop, so a million rows added in a loop reach it at once.
+// The rows the list holds live packed (framework/core/packed_rows.h); after them may come
+// "source rows", which the list reads from their keeper's CellSource instead of holding them.
+// Rows added since the view was last told are "pending": the view learns of them in one
+// insertion on the next turn of the event loop, so a million rows added in a loop reach it
+// at once.
 class ListboxModel : public QAbstractTableModel {
  public:
   int rowCount(const QModelIndex& parent) const override {
@@ -26,7 +27,7 @@ class ListboxModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_.columns(); }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    QString text = toQString(rows_.cell(static_cast<std::size_t>(index.row()), index.column()));
+    QString text = toQString(cell(static_cast<std::size_t>(index.row()), index.column()));
     // A list text keeps its tabs; on screen each shows as a blank.
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return text;
@@ -39,11 +40,12 @@ class ListboxModel : public QAbstractTableModel {
     return {};
   }
 
-  std::size_t size() const { return rows_.size(); }
+  std::size_t size() const { return rows_.size() + sourceRows_; }
   int columns() const { return rows_.columns(); }
   void setColumns(int columns) {
     beginResetModel();
     rows_.setColumns(columns);
+    dropSourceRows();
     committed_ = 0;
     endResetModel();
   }
@@ -54,59 +56,25 @@ class ListboxModel : public QAbstractTableModel {
   const std::vector<std::string>& headings() const { return headings_; }
 
   void addRow(std::string_view first) {
+    copySourceRows();
     rows_.addRow({first});
     scheduleFlush();
   }
-  void addRows(std::size_t count, const std::function<void(Integer, Listbox::NewRow&)>& cellsOf) {
+  void addRows(std::size_t count, Listbox::CellSource cellOf) {
     if (count == 0) return;
-    // Parts of rows built apart, then appended in order; a row costs some tens of bytes.
-    const std::size_t parts = std::min(count, ParallelParts(count * 64));
-    std::vector<PackedRows> built;
-    built.reserve(parts);
-    for (std::size_t part = 0; part < parts; ++part) built.emplace_back(rows_.columns());
-    std::vector<std::exception_ptr> failures(parts);
-    RunInParallel(parts, [&](std::size_t part) {
-      try {
-        PackedRows& rows = built[part];
-        Listbox::NewRow row;
-        const auto columns = static_cast<std::size_t>(rows.columns());
-        row.copies_.resize(columns);
-        row.shared_.resize(columns);
-        std::vector<PackedRows::CellText> cells(columns, PackedRows::CellText(std::string_view()));
-        const std::size_t begin = PartStart(count, parts, part);
-        const std::size_t end = PartStart(count, parts, part + 1);
-        for (std::size_t i = begin; i < end; ++i) {
-          for (std::size_t c = 0; c < columns; ++c) {
-            row.copies_[c].clear();
-            row.shared_[c] = SharedText{{}, nullptr, {}};
-          }
-          cellsOf(static_cast<Integer>(i), row);
-          for (std::size_t c = 0; c < columns; ++c) {
-            const SharedText& shared = row.shared_[c];
-            if (shared.owner) {
-              rows.hold(*shared.owner, shared.block);
-              cells[c] = PackedRows::CellText(shared.text, true);
-            } else {
-              cells[c] = PackedRows::CellText(row.copies_[c]);
-            }
-          }
-          rows.addRow(cells.data(), cells.size());
-        }
-      } catch (...) {
-        failures[part] = std::current_exception();
-      }
-    });
-    rows_.reserve(rows_.size() + count);
-    for (std::size_t part = 0; part < parts; ++part) {
-      if (failures[part]) std::rethrow_exception(failures[part]);
-      rows_.append(std::move(built[part]));
-      scheduleFlush();
-    }
+    copySourceRows();
+    source_ = std::move(cellOf);
+    sourceRows_ = count;
+    scheduleFlush();
   }
-  std::string_view cell(std::size_t row, int column) const { return rows_.cell(row, column); }
-  void setCell(std::size_t row, int column, const SharedText& text) {
-    if (text.owner) rows_.hold(*text.owner, text.block);
-    rows_.setCell(row, column, {text.text, text.owner != nullptr});
+  std::string cell(std::size_t row, int column) const {
+    if (row < rows_.size()) return std::string(rows_.cell(row, column));
+    if (row >= size() || column < 0 || column >= rows_.columns()) return {};
+    return source_(static_cast<Integer>(row - rows_.size()), column);
+  }
+  void setCell(std::size_t row, int column, std::string_view text) {
+    if (row >= rows_.size() && row < size()) copySourceRows();
+    rows_.setCell(row, column, text);
     if (row < committed_ && column < rows_.columns()) {
       QModelIndex changed = index(static_cast<int>(row), column);
       emit dataChanged(changed, changed);
@@ -115,26 +83,47 @@ class ListboxModel : public QAbstractTableModel {
   void clear() {
     beginResetModel();
     rows_.clear();
+    dropSourceRows();
     committed_ = 0;
     endResetModel();
   }
   void flush() {
-    if (committed_ == rows_.size()) return;
+    if (committed_ == size()) return;
     if (committed_ == 0) {
       // Into an empty list the rows come as a reset, which the view takes in far less time
       // than an insertion of a million rows.
       beginResetModel();
-      committed_ = rows_.size();
+      committed_ = size();
       endResetModel();
     } else {
-      beginInsertRows(QModelIndex(), static_cast<int>(committed_), static_cast<int>(rows_.size() - 1));
-      committed_ = rows_.size();
+      beginInsertRows(QModelIndex(), static_cast<int>(committed_), static_cast<int>(size() - 1));
+      committed_ = size();
       endInsertRows();
     }
-    rows_.trim();
   }
 
  private:
+  // The source rows become rows the list holds, so that the list can change them; the rows
+  // stay the same, so the view is not told.
+  void copySourceRows() {
+    if (sourceRows_ == 0) return;
+    const std::size_t count = std::exchange(sourceRows_, 0);
+    const auto columns = static_cast<std::size_t>(rows_.columns());
+    std::vector<std::string> texts(columns);
+    std::vector<PackedRows::CellText> cells(columns, PackedRows::CellText(std::string_view()));
+    for (std::size_t row = 0; row < count; ++row) {
+      for (std::size_t c = 0; c < columns; ++c) {
+        texts[c] = source_(static_cast<Integer>(row), static_cast<Integer>(c));
+        cells[c] = PackedRows::CellText(texts[c]);
+      }
+      rows_.addRow(cells.data(), cells.size());
+    }
+    source_ = nullptr;
+  }
+  void dropSourceRows() {
+    source_ = nullptr;
+    sourceRows_ = 0;
+  }
   void scheduleFlush() {
     if (flushScheduled_) return;
     flushScheduled_ = true;
@@ -145,6 +134,8 @@ class ListboxModel : public QAbstractTableModel {
   }
 
   PackedRows rows_{1};
+  Listbox::CellSource source_;
+  std::size_t sourceRows_ = 0;
   std::size_t committed_ = 0;
   bool flushScheduled_ = false;
   std::vector<std::string> headings_;
@@ -341,21 +332,9 @@ void Listbox::AddRow(std::string_view text) {
   lastIndex_ = ListCount() - 1;
 }
 
-void Listbox::NewRow::SetCell(Integer column, std::string_view text) {
-  if (column < 0 || static_cast<std::size_t>(column) >= copies_.size()) return;
-  copies_[static_cast<std::size_t>(column)].assign(text);
-  shared_[static_cast<std::size_t>(column)] = SharedText{{}, nullptr, {}};
-}
-
-void Listbox::NewRow::SetCell(Integer column, const SharedText& text) {
-  if (!text.owner) return SetCell(column, text.text);
-  if (column < 0 || static_cast<std::size_t>(column) >= shared_.size()) return;
-  shared_[static_cast<std::size_t>(column)] = text;
-}
-
-void Listbox::AddRows(Integer count, const std::function<void(Integer, NewRow&)>& cellsOf) {
+void Listbox::AddRows(Integer count, CellSource cellOf) {
   if (count <= 0) return;
-  model_->addRows(static_cast<std::size_t>(count), cellsOf);
+  model_->addRows(static_cast<std::size_t>(count), std::move(cellOf));
   lastIndex_ = ListCount() - 1;
 }
 
@@ -366,12 +345,10 @@ void Listbox::DeleteAllRows() {
 
 std::string Listbox::Cell(Integer row, Integer column) const {
   if (row < 0) return {};
-  return std::string(model_->cell(static_cast<std::size_t>(row), column));
+  return model_->cell(static_cast<std::size_t>(row), column);
 }
 
-void Listbox::SetCell(Integer row, Integer column, std::string_view text) { SetCell(row, column, SharedText{text, nullptr, {}}); }
-
-void Listbox::SetCell(Integer row, Integer column, const SharedText& text) {
+void Listbox::SetCell(Integer row, Integer column, std::string_view text) {
   if (row < 0) return;
   model_->setCell(static_cast<std::size_t>(row), column, text);
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "framework/control.h"
-#include "framework/core/shared_text.h"
 
 class ListboxModel;
 
@@ -38,28 +37,18 @@ class Listbox : public RectControl, public TextStyle {
   void SetListIndex(Integer row);
   Integer SelCount() const;
   void AddRow(std::string_view text);
-  // The cells of a row that AddRows is adding.
-  class NewRow {
-   public:
-    void SetCell(Integer column, std::string_view text);
-    // Keeps text's owner instead of a copy where text has one.
-    void SetCell(Integer column, const SharedText& text);
-
-   private:
-    friend class ListboxModel;
-    std::vector<std::string> copies_;
-    std::vector<SharedText> shared_;
-  };
-  // Adds count rows after the last, as AddRow and SetCell would one after another;
-  // cellsOf(i, row) sets the cells of the i-th of them. For many rows cellsOf runs on several
-  // threads at once, each on rows of its own, so it may only read what they share.
-  void AddRows(Integer count, const std::function<void(Integer, NewRow&)>& cellsOf);
+  // The text of cell (row, column) of rows that another object keeps.
+  using CellSource = std::function<std::string(Integer row, Integer column)>;
+  // Adds count rows after the last whose cells are not copied in but read from cellOf (rows
+  // 0 to count - 1 of its own) whenever they are shown or asked for, so that a million rows
+  // cost the list nothing each. What cellOf reads must stay alive and unchanged while the list
+  // shows them, that is until DeleteAllRows or SetColumnCount; whatever adds rows or sets a
+  // cell in the meantime first copies them in.
+  void AddRows(Integer count, CellSource cellOf);
   void DeleteAllRows();
   // The text of a cell; "" outside the rows and columns.
   std::string Cell(Integer row, Integer column) const;
   void SetCell(Integer row, Integer column, std::string_view text);
-  // The same, keeping text's owner instead of a copy where text has one.
-  void SetCell(Integer row, Integer column, const SharedText& text);
 
   bool HasHeading = false, UseFocusRing = true, Hierarchical = false, EnableDrag = false;
   bool EnableDragReorder = false, RequiresSelection = false, ColumnsResizable = false;

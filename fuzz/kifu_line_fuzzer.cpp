@@ -71,9 +71,6 @@ void CheckLine(std::string_view line, KifuStore& store) {
   const std::string listText = KifuListText(*fields);
   FUZZ_CHECK(listText == fields->date_time + " " + fields->black + "\t/\t" + fields->white);
   FUZZ_CHECK(listText == KifuListText(fields->date_time, fields->black, fields->white));
-  std::string reused = line.empty() ? std::string() : std::string(line.substr(1));
-  AppendKifuListText(reused, fields->date_time, fields->black, fields->white);
-  FUZZ_CHECK(reused == listText);
   FUZZ_CHECK(LeftB(listText, LenB(fields->date_time)) == fields->date_time);
   FUZZ_CHECK(NthFieldB(listText, kTab, 3) == fields->white);
 

@@ -1,7 +1,7 @@
 // The record store, driven by a sequence of operations read from the input (rows added empty
-// or as records, records whose moves stay in a shared text, stores built apart and appended,
-// cells rewritten anywhere, the store cleared, cells read) beside a plain model of rows of five
-// strings: after every operation the store must read as the model does. The rows are packed
+// or as records, records whose moves stay in a shared text, cells rewritten anywhere, the
+// store cleared, cells read) beside a plain model of rows of five strings: after every
+// operation the store must read as the model does. The rows are packed
 // into shared chunks and a rewritten row moves to the end, so a long or repeated rewrite is
 // where a row could lose or borrow another's bytes; a shared text is only kept alive by the
 // store, so a record that outlived it would be caught by AddressSanitizer.
@@ -108,19 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 7:
         AddSharedRecords(provider, store, model);
         break;
-      case 8: {
-        // Records read apart, as a part of a file is on another thread, then appended.
-        KifuStore apart;
-        AddSharedRecords(provider, apart, model);
-        if (provider.ConsumeBool()) {
-          const std::string moves = provider.ConsumeRandomLengthString(16);
-          apart.AddRecordRow("2009", "", "", "", moves);
-          model.push_back({"2009 ", "", "", moves, ""});
-        }
-        store.Append(std::move(apart));
-        FUZZ_CHECK(apart.Ubound() == -1);
-        break;
-      }
       default: {
         const Integer row = PickIndex(provider, store.Ubound());
         const Integer column = PickIndex(provider, KifuStore::kColumns - 1);

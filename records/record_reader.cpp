@@ -17,7 +17,7 @@ namespace {
 
 // Reads every line of the file as MP_ReadKifu reads a line; a file that cannot be opened
 // gives none. The records keep their moves in the file's text, which a million records would
-// otherwise copy, and a large file is read on several threads.
+// otherwise copy.
 void ReadKifuFile(MainWindow& window, const FolderItem& file) {
   std::unique_ptr<TextInputStream> stream = file.OpenAsTextFile();
   if (!stream) return;
@@ -32,12 +32,12 @@ void MainWindow::MP_ReadKifu(std::string_view line) { AddKifuLine(p_Kifu, line);
 void MainWindow::MP_KifuListRead() {
   Listbox& list = ControlByName<Listbox>(*this, "ListBox1");
   list.DeleteAllRows();
-  // Each list row shows its store row; a million of them are built on several threads.
-  list.AddRows(p_Kifu.Ubound() + 1, [this](Integer row, Listbox::NewRow& cells) {
-    thread_local std::string text;
-    AppendKifuListText(text, p_Kifu.Cell(row, 0), p_Kifu.Cell(row, 1), p_Kifu.Cell(row, 2));
-    cells.SetCell(0, text);
-    cells.SetCell(1, p_Kifu.SharedCell(row, 3));
+  // List row r shows store row r, read from the store when it is shown rather than copied: a
+  // million records would otherwise be held twice. The store keeps its rows as they are until
+  // PushButton8 empties it, and that empties the list first.
+  list.AddRows(p_Kifu.Ubound() + 1, [this](Integer row, Integer column) {
+    if (column == 0) return KifuListText(p_Kifu.Cell(row, 0), p_Kifu.Cell(row, 1), p_Kifu.Cell(row, 2));
+    return std::string(p_Kifu.Cell(row, 3));
   });
 }
 

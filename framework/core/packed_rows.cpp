@@ -62,29 +62,12 @@ const PackedRows::Held* PackedRows::holderOf(std::string_view text) const {
   return nullptr;
 }
 
-void PackedRows::Places::push_back(Place place) {
-  if (size_ == capacity()) reserve(std::max<std::size_t>(256, capacity() * 2));
-  (*this)[size_++] = place;
-}
-
-void PackedRows::Places::reserve(std::size_t places) {
-  if (places <= capacity()) return;
-  LargeBuffer larger(places * sizeof(Place));
-  if (size_) std::memcpy(larger.data(), bytes_.data(), size_ * sizeof(Place));
-  bytes_ = std::move(larger);
-}
-
-void PackedRows::Places::clear() {
-  bytes_ = LargeBuffer();
-  size_ = 0;
-}
-
 PackedRows::Place PackedRows::reserveTail(std::size_t bytes) {
-  if (chunks_.empty() || chunks_.back().size + bytes > chunks_.back().bytes.capacity()) {
+  if (chunks_.empty() || chunks_.back().size + bytes > chunks_.back().capacity) {
     std::size_t held = 0;
-    for (const Chunk& chunk : chunks_) held += chunk.bytes.capacity();
-    const std::size_t next = std::clamp(held, kFirstChunkBytes, kLargestChunkBytes);
-    chunks_.push_back(Chunk{LargeBuffer(std::max(next, bytes)), 0});
+    for (const Chunk& chunk : chunks_) held += chunk.capacity;
+    const std::size_t capacity = std::max(std::clamp(held, kFirstChunkBytes, kLargestChunkBytes), bytes);
+    chunks_.push_back(Chunk{std::make_unique_for_overwrite<char[]>(capacity), capacity, 0});
   }
   Chunk& chunk = chunks_.back();
   const Place place{static_cast<std::uint32_t>(chunks_.size() - 1), static_cast<std::uint32_t>(chunk.size)};
@@ -103,7 +86,7 @@ void PackedRows::addRow(const CellText* cell, std::size_t count) {
     bytes += borrow ? sizeof(const char*) : std::min(cell[c].text.size(), kLongestCell);
   }
   const Place place = reserveTail(bytes);
-  char* out = chunks_[place.chunk].bytes.data() + place.offset;
+  char* out = chunks_[place.chunk].bytes.get() + place.offset;
   char* payload = out + columns_ * kWord;
   for (int c = 0; c < columns_; ++c) {
     std::uint32_t word = 0;
@@ -127,36 +110,9 @@ void PackedRows::addRow(const CellText* cell, std::size_t count) {
   tailRow_ = rows_.size() - 1;
 }
 
-void PackedRows::append(PackedRows&& other) {
-  if (&other == this || other.rows_.size() == 0) return;
-  if (other.columns_ != columns_) {
-    // Not expected; the rows are copied cell by cell.
-    std::vector<CellText> cells;
-    for (std::size_t row = 0; row < other.size(); ++row) {
-      cells.clear();
-      for (int c = 0; c < columns_; ++c) cells.emplace_back(other.cell(row, c));
-      addRow(cells.data(), cells.size());
-    }
-    other.clear();
-    return;
-  }
-  for (const Held& held : other.held_) hold(held.owner, held.bytes);
-  const auto base = static_cast<std::uint32_t>(chunks_.size());
-  for (Chunk& chunk : other.chunks_) chunks_.push_back(std::move(chunk));
-  const std::size_t first = rows_.size();
-  if (rows_.capacity() < first + other.rows_.size()) rows_.reserve(std::max(first + other.rows_.size(), rows_.capacity() * 2));
-  for (std::size_t row = 0; row < other.rows_.size(); ++row) {
-    const Place place = other.rows_[row];
-    rows_.push_back(Place{place.chunk + base, place.offset});
-  }
-  // Only a row at the very end of the last chunk may grow in place.
-  tailRow_ = other.tailRow_ == SIZE_MAX ? SIZE_MAX : first + other.tailRow_;
-  other.clear();
-}
-
 const char* PackedRows::rowData(std::size_t row) const {
   const Place place = rows_[row];
-  return chunks_[place.chunk].bytes.data() + place.offset;
+  return chunks_[place.chunk].bytes.get() + place.offset;
 }
 
 std::size_t PackedRows::rowBytes(const char* row) const {
@@ -166,30 +122,11 @@ std::size_t PackedRows::rowBytes(const char* row) const {
 }
 
 std::string_view PackedRows::cell(std::size_t row, int column) const {
-  bool borrowed = false;
-  return cellText(row, column, borrowed);
-}
-
-std::string_view PackedRows::cellText(std::size_t row, int column, bool& borrowed) const {
   if (row >= rows_.size() || column < 0 || column >= columns_) return {};
   const char* data = rowData(row);
   std::size_t at = columns_ * kWord;
   for (int c = 0; c < column; ++c) at += payloadOf(wordAt(data + c * kWord));
-  const std::uint32_t word = wordAt(data + column * kWord);
-  borrowed = (word & kBorrowed) != 0;
-  return textOf(word, data + at);
-}
-
-SharedText PackedRows::sharedCell(std::size_t row, int column) const {
-  bool borrowed = false;
-  SharedText shared{cellText(row, column, borrowed), nullptr, {}};
-  if (borrowed) {
-    if (const Held* held = holderOf(shared.text)) {
-      shared.owner = &held->owner;
-      shared.block = held->bytes;
-    }
-  }
-  return shared;
+  return textOf(wordAt(data + column * kWord), data + at);
 }
 
 void PackedRows::setCell(std::size_t row, int column, CellText text) {
@@ -221,8 +158,8 @@ void PackedRows::setCell(std::size_t row, int column, CellText text) {
   const Place place = rows_[row];
   if (row == tailRow_) {
     Chunk& chunk = chunks_[place.chunk];
-    if (place.offset + rebuilt.size() <= chunk.bytes.capacity()) {
-      std::memcpy(chunk.bytes.data() + place.offset, rebuilt.data(), rebuilt.size());
+    if (place.offset + rebuilt.size() <= chunk.capacity) {
+      std::memcpy(chunk.bytes.get() + place.offset, rebuilt.data(), rebuilt.size());
       chunk.size = place.offset + rebuilt.size();
       return;
     }
@@ -230,18 +167,14 @@ void PackedRows::setCell(std::size_t row, int column, CellText text) {
     chunk.size = place.offset;
   }
   const Place moved = reserveTail(rebuilt.size());
-  std::memcpy(chunks_[moved.chunk].bytes.data() + moved.offset, rebuilt.data(), rebuilt.size());
+  std::memcpy(chunks_[moved.chunk].bytes.get() + moved.offset, rebuilt.data(), rebuilt.size());
   rows_[row] = moved;
   tailRow_ = row;
 }
 
-void PackedRows::trim() {
-  rows_.trim();
-  if (!chunks_.empty()) chunks_.back().bytes.release(chunks_.back().size);
-}
-
 void PackedRows::clear() {
   rows_.clear();
+  rows_.shrink_to_fit();
   chunks_.clear();
   chunks_.shrink_to_fit();
   held_.clear();
@@ -251,6 +184,6 @@ void PackedRows::clear() {
 
 std::size_t PackedRows::bytesHeld() const {
   std::size_t bytes = rows_.capacity() * sizeof(Place);
-  for (const auto& chunk : chunks_) bytes += chunk.bytes.capacity();
+  for (const auto& chunk : chunks_) bytes += chunk.capacity;
   return bytes;
 }

@@ -9,11 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "framework/core/large_buffer.h"
 #include "framework/core/shared_text.h"
 
 class PackedRows {
@@ -43,26 +43,19 @@ class PackedRows {
   // Appends a row; cells beyond those given are empty, those beyond the columns are dropped.
   void addRow(std::initializer_list<CellText> cells) { addRow(cells.begin(), cells.size()); }
   void addRow(const CellText* cells, std::size_t count);
-  // Makes room for this many rows in all, so that rows added up to it are not moved.
-  void reserve(std::size_t rows) { rows_.reserve(rows); }
-  // Appends every row of other (built apart, with the same columns) after these, taking its
-  // bytes and what it holds rather than copying them; other is left empty.
-  void append(PackedRows&& other);
   // "" outside the rows and columns.
   std::string_view cell(std::size_t row, int column) const;
-  // The cell with the owner of its bytes when it borrows them, so that another holder can
-  // borrow them too.
-  SharedText sharedCell(std::size_t row, int column) const;
   // Ignored outside the rows and columns.
   void setCell(std::size_t row, int column, CellText text);
   void clear();
-  // Gives back the memory reserved ahead for rows to come, once no more are expected soon.
-  void trim();
   std::size_t bytesHeld() const;
 
  private:
+  // Its bytes are left uninitialised until rows are packed into them: the pages of a large
+  // chunk are only faulted in as they fill.
   struct Chunk {
-    LargeBuffer bytes;
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
     std::size_t size = 0;
   };
   struct Place {
@@ -76,33 +69,14 @@ class PackedRows {
   // Room at the end of the last chunk for bytes more, starting a new chunk if need be.
   Place reserveTail(std::size_t bytes);
   const char* rowData(std::size_t row) const;
-  // The text of a cell, and whether it is borrowed; "" outside the rows and columns.
-  std::string_view cellText(std::size_t row, int column, bool& borrowed) const;
   std::size_t rowBytes(const char* row) const;
   // The block that text lies inside, or nullptr.
   const Held* holderOf(std::string_view text) const;
   // Whether text is stored as a reference (it lies in a held block).
   bool borrows(const CellText& cell) const { return cell.borrowed && !cell.text.empty() && holderOf(cell.text); }
 
-  // The rows' places, grown like a vector but in a LargeBuffer, faulted in ahead once large.
-  class Places {
-   public:
-    std::size_t size() const { return size_; }
-    std::size_t capacity() const { return bytes_.capacity() / sizeof(Place); }
-    Place& operator[](std::size_t i) { return reinterpret_cast<Place*>(bytes_.data())[i]; }
-    const Place& operator[](std::size_t i) const { return reinterpret_cast<const Place*>(bytes_.data())[i]; }
-    void push_back(Place place);
-    void reserve(std::size_t places);
-    void clear();
-    void trim() { bytes_.release(size_ * sizeof(Place)); }
-
-   private:
-    LargeBuffer bytes_;
-    std::size_t size_ = 0;
-  };
-
   int columns_;
-  Places rows_;
+  std::vector<Place> rows_;
   std::vector<Chunk> chunks_;
   std::vector<Held> held_;
   // The row packed last in the last chunk: only it can change its length in place.

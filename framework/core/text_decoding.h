@@ -3,7 +3,6 @@
 // or Shift_JIS (CP932) as Japanese tools write it; LF, CRLF or CR line ends.
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,11 +13,7 @@
 std::string DecodeTextToUtf8(std::string_view bytes);
 
 // True when bytes are well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
-// A large text is checked in parts on several threads.
 bool IsValidUtf8(std::string_view bytes);
-// The same, checked in parts on as many threads, cut near each of cuts (ascending offsets):
-// where the text is cut never changes the answer.
-bool IsValidUtf8CutAt(std::string_view bytes, std::span<const std::size_t> cuts);
 
 // Byte count (1 to 4) of the well-formed UTF-8 character that starts at s[at], or 0 when no
 // well-formed character starts there. Precondition: at < s.size().

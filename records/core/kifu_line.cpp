@@ -1,6 +1,7 @@
 #include "records/core/kifu_line.h"
 
-#include "framework/core/byte_scan.h"
+#include <algorithm>
+
 #include "framework/core/byte_string.h"
 
 namespace {
@@ -16,13 +17,11 @@ bool IsKifuLine(std::string_view line) {
 std::optional<KifuFieldViews> SplitKifuLine(std::string_view line) {
   if (line.size() < 2 || line[0] != '2' || line[1] != '0') return std::nullopt;
   // The first four tabs end fields 1 to 4, a fifth ends field 5; a line with none is none.
-  std::size_t tabs[5];
-  const std::size_t found = FindBytes(line.data(), line.size(), '\t', tabs, 5);
-  if (found == 0) return std::nullopt;
+  if (line.find('\t', 2) == std::string_view::npos) return std::nullopt;
   std::string_view fields[5];
   std::size_t start = 0;
   for (std::size_t f = 0; f < 5 && start <= line.size(); ++f) {
-    const std::size_t end = f < found ? tabs[f] : line.size();
+    const std::size_t end = std::min(line.find('\t', start), line.size());
     fields[f] = line.substr(start, end - start);
     start = end + 1;
   }
@@ -47,12 +46,6 @@ std::string KifuListText(std::string_view date_time, std::string_view black,
   text.reserve(date_time.size() + black.size() + white.size() + 4);
   text.append(date_time).append(" ").append(black).append("\t/\t").append(white);
   return text;
-}
-
-void AppendKifuListText(std::string& out, std::string_view date_time, std::string_view black,
-                        std::string_view white) {
-  out.clear();
-  out.append(date_time).append(" ").append(black).append("\t/\t").append(white);
 }
 
 std::string KifuListText(const KifuFields& fields) {

@@ -41,7 +41,3 @@ std::optional<KifuFields> ReadKifuLine(std::string_view line);
 std::string KifuListText(std::string_view date_time, std::string_view black,
                          std::string_view white);
 std::string KifuListText(const KifuFields& fields);
-// The same text, written into out (replacing what it held), so that a list of a million
-// records is built without a new string per row.
-void AppendKifuListText(std::string& out, std::string_view date_time, std::string_view black,
-                        std::string_view white);

@@ -18,26 +18,11 @@ void KifuStore::ShareText(const TextOwner& owner, std::string_view text) {
   sharedHeld_ = false;
 }
 
-void KifuStore::EndSharing() {
-  // A file's records are all in: what was reserved ahead for more is given back.
-  if (sharedOwner_) rows_.trim();
-  ShareText(nullptr, {});
-}
-
-void KifuStore::Append(KifuStore&& other) {
-  if (&other == this) return;
-  rows_.append(std::move(other.rows_));
-  other.Clear();
-}
+void KifuStore::EndSharing() { ShareText(nullptr, {}); }
 
 void KifuStore::Clear() {
   rows_.clear();
   sharedHeld_ = false;
-}
-
-SharedText KifuStore::SharedCell(Integer row, Integer column) const {
-  if (row < 0) return {};
-  return rows_.sharedCell(static_cast<std::size_t>(row), column);
 }
 
 std::string_view KifuStore::Cell(Integer row, Integer column) const {

@@ -29,17 +29,8 @@ class KifuStore {
   void EndSharing();
   // The text of a cell; "" outside the rows and columns.
   std::string_view Cell(Integer row, Integer column) const;
-  // The same, with the owner of its bytes when the cell keeps them in a shared text.
-  SharedText SharedCell(Integer row, Integer column) const;
   // Sets a cell; ignored outside the rows and columns.
   void SetCell(Integer row, Integer column, std::string_view text);
-  // Makes room for this many records in all.
-  void Reserve(Integer records) {
-    if (records > 0) rows_.reserve(static_cast<std::size_t>(records));
-  }
-  // Appends every record of other (read apart, e.g. a part of a file on another thread)
-  // after these, taking its bytes rather than copying them; other is left empty.
-  void Append(KifuStore&& other);
   // Re-dimensions the store to no rows (the columns stay).
   void Clear();
   // Bytes held, for the benchmarks.

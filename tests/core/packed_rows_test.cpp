@@ -45,43 +45,38 @@ TEST(PackedRows, RewritesOfAnyRowKeepEveryOtherCell) {
   ExpectSame(rows, model);
 }
 
-TEST(PackedRows, BorrowedCellsPointIntoHeldBlocksAndAppendedRowsKeepTheirCells) {
+TEST(PackedRows, BorrowedCellsPointIntoHeldBlocksAndRewritesKeepTheOtherCells) {
   auto block = std::make_shared<const std::string>("f5d6c3 e6f4");
   const std::string_view held(*block);
   std::weak_ptr<const std::string> alive = block;
   std::string elsewhere = "c4e3";
 
-  PackedRows first(3), second(3);
-  first.addRow({"before"});
-  second.hold(block, held);
+  PackedRows rows(3);
+  rows.addRow({"before"});
+  rows.hold(block, held);
   // A cell asked to borrow text outside every held block gets a copy.
-  second.addRow({"a", {held.substr(0, 6), true}, {elsewhere, true}});
-  second.addRow({"b", {held.substr(7), true}});
+  rows.addRow({"a", {held.substr(0, 6), true}, {elsewhere, true}});
+  rows.addRow({"b", {held.substr(7), true}});
   block.reset();
   elsewhere = "gone";
-  EXPECT_EQ(second.sharedCell(0, 1).text.data(), held.data());
-  EXPECT_NE(second.sharedCell(0, 1).owner, nullptr);
-  EXPECT_EQ(second.sharedCell(0, 2).owner, nullptr);
-
-  first.append(std::move(second));
-  EXPECT_EQ(second.size(), 0u);
+  EXPECT_EQ(rows.cell(1, 1).data(), held.data());
+  EXPECT_EQ(rows.cell(2, 1).data(), held.data() + 7);
   Table model{{"before", "", ""}, {"a", "f5d6c3", "c4e3"}, {"b", "e6f4", ""}};
-  ExpectSame(first, model);
-  ASSERT_NE(first.sharedCell(2, 1).owner, nullptr);
-  EXPECT_EQ(first.sharedCell(2, 1).block, held);
+  ExpectSame(rows, model);
 
-  // The appended rows can be rewritten like any other, the last one in place.
-  first.setCell(2, 2, std::string(100, 'x'));
-  first.setCell(1, 1, "rewritten");
-  first.setCell(0, 2, "b4");
-  first.addRow({"after"});
+  // Rows that borrow are rewritten like any other, the last one in place.
+  rows.setCell(2, 2, std::string(100, 'x'));
+  rows.setCell(1, 0, "rewritten");
+  rows.setCell(0, 2, "b4");
+  rows.addRow({"after"});
   model[2][2] = std::string(100, 'x');
-  model[1][1] = "rewritten";
+  model[1][0] = "rewritten";
   model[0][2] = "b4";
   model.push_back({"after", "", ""});
-  ExpectSame(first, model);
+  ExpectSame(rows, model);
+  EXPECT_EQ(rows.cell(1, 1).data(), held.data());
   EXPECT_FALSE(alive.expired());
-  first.clear();
+  rows.clear();
   EXPECT_TRUE(alive.expired());
 }
 

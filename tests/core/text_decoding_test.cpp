@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/parallel.h"
-
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
@@ -49,33 +47,6 @@ TEST(TextDecodingTest, RecognisesWellFormedUtf8Only) {
       {"shift_jis kanji", "\x8A\xFB\x95\x88", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.name;
-}
-
-TEST(TextDecodingTest, WhereATextIsCutForCheckingNeverChangesTheAnswer) {
-  // Characters of every length and faults of each kind, with one or two cuts at every place.
-  const std::string_view texts[] = {
-      "a棋\xF0\x9F\x98\x80é譜b", "a棋\x80譜", "棋\x80\x80\x80\x80", "ab\xE8\xAD", "\xC0\xAF棋", "é\xED\xA0\x80x",
-  };
-  for (std::string_view text : texts) {
-    const bool expected = IsValidUtf8(text);
-    for (std::size_t first = 0; first <= text.size(); ++first) {
-      for (std::size_t second = first; second <= text.size(); ++second) {
-        const std::size_t cuts[] = {first, second};
-        ASSERT_EQ(IsValidUtf8CutAt(text, cuts), expected) << testing::PrintToString(text) << " cut at " << first << ", " << second;
-      }
-    }
-  }
-}
-
-TEST(TextDecodingTest, ALargeTextIsCheckedWholeWithCharactersAcrossItsParts) {
-  std::string text(9u << 20, 'a');
-  const std::size_t parts = ParallelParts(text.size());
-  ASSERT_GT(parts, 1u);
-  // A three-byte character across each place the text is split for checking.
-  for (std::size_t i = 1; i < parts; ++i) text.replace(text.size() / parts * i - 1, 3, "棋");
-  EXPECT_TRUE(IsValidUtf8(text));
-  text.back() = '\x80';
-  EXPECT_FALSE(IsValidUtf8(text));
 }
 
 TEST(TextDecodingTest, KeepsUtf8AndDropsALeadingByteOrderMark) {
