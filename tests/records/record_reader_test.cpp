@@ -187,7 +187,7 @@ TEST_F(RecordReaderTest, ADroppedTextLosesOnlyTheLineEndsAtItsVeryEnd) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     push("PushButton8");
-    seams::Drop(window(), {{c.text, std::nullopt}});
+    support::Drop(window(), {{c.text, std::nullopt}});
     EXPECT_EQ(store(), c.stored);
     expectListShowsStore();
   }

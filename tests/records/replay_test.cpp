@@ -84,7 +84,7 @@ TEST_F(ReplayTest, ADroppedLineEndsOnItsOwnLastPositionWhateverItsLineEnd) {
     SCOPED_TRACE(testing::PrintToString(std::string(lineEnd)));
     push("PushButton8");
     const std::string line = "2008/09/26\t00:26:05\tBlack\tWhite\tf5d6c3" + std::string(lineEnd);
-    seams::Drop(window(), {{line, std::nullopt}});
+    support::Drop(window(), {{line, std::nullopt}});
     setRow(0);
     ASSERT_EQ(window().p_KifuPositions.KifuDataUbound(), 3);
     push("PushButton5");
