@@ -31,6 +31,7 @@
 #include "records/core/kifu_text.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
+#include "support/start_program.h"
 
 namespace {
 
@@ -194,9 +195,7 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
     fake::QueueOpenDialogResult(file);
     const auto start = std::chrono::steady_clock::now();
     window.MP_KifuFileOpen();
-    // Listed means on screen: the view learns of the rows and lays them out on the event
-    // loop, then paints.
-    list.flushPendingRows();
+    // Listed means on screen: the view lays the rows out on the event loop, then paints.
     QCoreApplication::processEvents();
     view->viewport()->repaint();
     intakeSeconds = Seconds(std::chrono::steady_clock::now() - start);
@@ -247,7 +246,6 @@ BENCHMARK(BM_IntakeOfAMillionRecords)->Unit(benchmark::kMillisecond)->Iterations
 void BM_IntakePhases(benchmark::State& state) {
   MainWindow& window = Program();
   const std::string file = RecordFile();
-  Listbox& list = ControlByName<Listbox>(window, "ListBox1");
   double openSeconds = 0, readSeconds = 0, listRowsSeconds = 0, listSeconds = 0, readPeak = 0, listPeak = 0;
   for (auto _ : state) {
     window.PushButton8_Action();
@@ -270,7 +268,6 @@ void BM_IntakePhases(benchmark::State& state) {
     start = std::chrono::steady_clock::now();
     window.MP_KifuListRead();
     listRowsSeconds = Seconds(std::chrono::steady_clock::now() - start);
-    list.flushPendingRows();
     QCoreApplication::processEvents();
     listSeconds = Seconds(std::chrono::steady_clock::now() - start);
     listPeak = StatusMegabytes("VmHWM");

@@ -1,33 +1,27 @@
 #include "framework/listbox.h"
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <utility>
 #include <vector>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QTableView>
 
 #include "framework/application.h"
 #include "framework/core/class_tables.h"
-#include "framework/core/packed_rows.h"
 #include "framework/qt_text.h"
 
-// The rows the list holds live packed (framework/core/packed_rows.h); after them may come
-// "source rows", which the list reads from their keeper's CellSource instead of holding them.
-// Rows added since the view was last told are "pending": the view learns of them in one
-// insertion on the next turn of the event loop, so a million rows added in a loop reach it
-// at once.
+// The list's rows are its keeper's: the model reads each cell from the CellSource when the
+// view shows it, so that the list holds nothing per row.
 class ListboxModel : public QAbstractTableModel {
  public:
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : static_cast<int>(committed_);
-  }
-  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_.columns(); }
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns_; }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    QString text = toQString(cell(static_cast<std::size_t>(index.row()), index.column()));
+    QString text = toQString(cell(index.row(), index.column()));
     // A list text keeps its tabs; on screen each shows as a blank.
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return text;
@@ -40,104 +34,45 @@ class ListboxModel : public QAbstractTableModel {
     return {};
   }
 
-  std::size_t size() const { return rows_.size() + sourceRows_; }
-  int columns() const { return rows_.columns(); }
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
   void setColumns(int columns) {
     beginResetModel();
-    rows_.setColumns(columns);
-    dropSourceRows();
-    committed_ = 0;
+    columns_ = std::max(columns, 1);
+    dropRows();
     endResetModel();
   }
   void setHeadings(std::vector<std::string> headings) {
     headings_ = std::move(headings);
-    emit headerDataChanged(Qt::Horizontal, 0, std::max(rows_.columns() - 1, 0));
+    emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
   }
   const std::vector<std::string>& headings() const { return headings_; }
 
-  void addRow(std::string_view first) {
-    copySourceRows();
-    rows_.addRow({first});
-    scheduleFlush();
-  }
-  void addRows(std::size_t count, Listbox::CellSource cellOf) {
-    if (count == 0) return;
-    copySourceRows();
+  void setRows(int count, Listbox::CellSource cellOf) {
+    beginResetModel();
     source_ = std::move(cellOf);
-    sourceRows_ = count;
-    scheduleFlush();
+    rows_ = source_ ? std::max(count, 0) : 0;
+    endResetModel();
   }
-  std::string cell(std::size_t row, int column) const {
-    if (row < rows_.size()) return std::string(rows_.cell(row, column));
-    if (row >= size() || column < 0 || column >= rows_.columns()) return {};
-    return source_(static_cast<Integer>(row - rows_.size()), column);
-  }
-  void setCell(std::size_t row, int column, std::string_view text) {
-    if (row >= rows_.size() && row < size()) copySourceRows();
-    rows_.setCell(row, column, text);
-    if (row < committed_ && column < rows_.columns()) {
-      QModelIndex changed = index(static_cast<int>(row), column);
-      emit dataChanged(changed, changed);
-    }
+  std::string cell(int row, int column) const {
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_) return {};
+    return source_(row, column);
   }
   void clear() {
     beginResetModel();
-    rows_.clear();
-    dropSourceRows();
-    committed_ = 0;
+    dropRows();
     endResetModel();
-  }
-  void flush() {
-    if (committed_ == size()) return;
-    if (committed_ == 0) {
-      // Into an empty list the rows come as a reset, which the view takes in far less time
-      // than an insertion of a million rows.
-      beginResetModel();
-      committed_ = size();
-      endResetModel();
-    } else {
-      beginInsertRows(QModelIndex(), static_cast<int>(committed_), static_cast<int>(size() - 1));
-      committed_ = size();
-      endInsertRows();
-    }
   }
 
  private:
-  // The source rows become rows the list holds, so that the list can change them; the rows
-  // stay the same, so the view is not told.
-  void copySourceRows() {
-    if (sourceRows_ == 0) return;
-    const std::size_t count = std::exchange(sourceRows_, 0);
-    const auto columns = static_cast<std::size_t>(rows_.columns());
-    std::vector<std::string> texts(columns);
-    std::vector<PackedRows::CellText> cells(columns, PackedRows::CellText(std::string_view()));
-    for (std::size_t row = 0; row < count; ++row) {
-      for (std::size_t c = 0; c < columns; ++c) {
-        texts[c] = source_(static_cast<Integer>(row), static_cast<Integer>(c));
-        cells[c] = PackedRows::CellText(texts[c]);
-      }
-      rows_.addRow(cells.data(), cells.size());
-    }
+  void dropRows() {
     source_ = nullptr;
-  }
-  void dropSourceRows() {
-    source_ = nullptr;
-    sourceRows_ = 0;
-  }
-  void scheduleFlush() {
-    if (flushScheduled_) return;
-    flushScheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
-      flushScheduled_ = false;
-      flush();
-    });
+    rows_ = 0;
   }
 
-  PackedRows rows_{1};
+  int columns_ = 1;
+  int rows_ = 0;
   Listbox::CellSource source_;
-  std::size_t sourceRows_ = 0;
-  std::size_t committed_ = 0;
-  bool flushScheduled_ = false;
   std::vector<std::string> headings_;
 };
 
@@ -240,7 +175,6 @@ Integer Listbox::ColumnCount() const { return model_->columns(); }
 
 void Listbox::SetColumnCount(Integer count) {
   model_->setColumns(count);
-  lastIndex_ = -1;
   applyColumnWidths();
 }
 
@@ -303,7 +237,7 @@ std::string Listbox::Heading(Integer column) const {
   return headings[static_cast<std::size_t>(column)];
 }
 
-Integer Listbox::ListCount() const { return static_cast<Integer>(model_->size()); }
+Integer Listbox::ListCount() const { return model_->rows(); }
 
 Integer Listbox::ListIndex() const {
   auto rows = view(*this)->selectionModel()->selectedRows();
@@ -311,7 +245,6 @@ Integer Listbox::ListIndex() const {
 }
 
 void Listbox::SetListIndex(Integer row) {
-  flushPendingRows();
   QTableView* list = view(*this);
   if (row < 0 || row >= ListCount()) {
     list->selectionModel()->clearSelection();
@@ -327,32 +260,10 @@ Integer Listbox::SelCount() const {
   return static_cast<Integer>(view(*this)->selectionModel()->selectedRows().size());
 }
 
-void Listbox::AddRow(std::string_view text) {
-  model_->addRow(text);
-  lastIndex_ = ListCount() - 1;
-}
+void Listbox::ShowRows(Integer count, CellSource cellOf) { model_->setRows(count, std::move(cellOf)); }
 
-void Listbox::AddRows(Integer count, CellSource cellOf) {
-  if (count <= 0) return;
-  model_->addRows(static_cast<std::size_t>(count), std::move(cellOf));
-  lastIndex_ = ListCount() - 1;
-}
+void Listbox::DeleteAllRows() { model_->clear(); }
 
-void Listbox::DeleteAllRows() {
-  model_->clear();
-  lastIndex_ = -1;
-}
-
-std::string Listbox::Cell(Integer row, Integer column) const {
-  if (row < 0) return {};
-  return model_->cell(static_cast<std::size_t>(row), column);
-}
-
-void Listbox::SetCell(Integer row, Integer column, std::string_view text) {
-  if (row < 0) return;
-  model_->setCell(static_cast<std::size_t>(row), column, text);
-}
+std::string Listbox::Cell(Integer row, Integer column) const { return model_->cell(row, column); }
 
 void Listbox::applyTextStyle() { widget()->setFont(layoutFont(*this)); }
-
-void Listbox::flushPendingRows() { model_->flush(); }

@@ -1,7 +1,6 @@
 #pragma once
-// A list of rows with columns, shown through a list model, so that a million rows list and
-// scroll at once. Rows added in one go reach the view together on the next turn of the
-// event loop.
+// A list of rows with columns whose cells the list reads from their keeper when it shows them,
+// through a list model, so that a million rows list and scroll at once.
 
 #include <functional>
 #include <memory>
@@ -30,25 +29,19 @@ class Listbox : public RectControl, public TextStyle {
   std::string Heading(Integer column) const;
 
   Integer ListCount() const;
-  // The last row added, -1 when none has been.
-  Integer LastIndex() const { return lastIndex_; }
   // The selected row, -1 when none.
   Integer ListIndex() const;
   void SetListIndex(Integer row);
   Integer SelCount() const;
-  void AddRow(std::string_view text);
   // The text of cell (row, column) of rows that another object keeps.
   using CellSource = std::function<std::string(Integer row, Integer column)>;
-  // Adds count rows after the last whose cells are not copied in but read from cellOf (rows
-  // 0 to count - 1 of its own) whenever they are shown or asked for, so that a million rows
-  // cost the list nothing each. What cellOf reads must stay alive and unchanged while the list
-  // shows them, that is until DeleteAllRows or SetColumnCount; whatever adds rows or sets a
-  // cell in the meantime first copies them in.
-  void AddRows(Integer count, CellSource cellOf);
+  // The list shows count rows in place of those it showed, and reads the cells of each from
+  // cellOf whenever the row is shown or asked for. What cellOf reads must stay alive and
+  // unchanged until the list shows other rows or none (DeleteAllRows, SetColumnCount).
+  void ShowRows(Integer count, CellSource cellOf);
   void DeleteAllRows();
   // The text of a cell; "" outside the rows and columns.
   std::string Cell(Integer row, Integer column) const;
-  void SetCell(Integer row, Integer column, std::string_view text);
 
   bool HasHeading = false, UseFocusRing = true, Hierarchical = false, EnableDrag = false;
   bool EnableDragReorder = false, RequiresSelection = false, ColumnsResizable = false;
@@ -61,12 +54,8 @@ class Listbox : public RectControl, public TextStyle {
   virtual void DoubleClick() { raiseEvent("DoubleClick"); }
   virtual void Change() { raiseEvent("Change"); }
 
-  // Rows the view has not been told of yet are told now.
-  void flushPendingRows();
-
  private:
   std::unique_ptr<ListboxModel> model_;
-  Integer lastIndex_ = -1;
   std::string columnWidths_;
   void applyColumnWidths();
 };

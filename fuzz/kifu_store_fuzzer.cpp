@@ -1,10 +1,10 @@
-// The record store, driven by a sequence of operations read from the input (rows added empty
-// or as records, records whose moves stay in a shared text, cells rewritten anywhere, the
-// store cleared, cells read) beside a plain model of rows of five strings: after every
-// operation the store must read as the model does. The rows are packed
-// into shared chunks and a rewritten row moves to the end, so a long or repeated rewrite is
-// where a row could lose or borrow another's bytes; a shared text is only kept alive by the
-// store, so a record that outlived it would be caught by AddressSanitizer.
+// The record store, driven by a sequence of operations read from the input (records added,
+// small or large, records whose moves stay in a shared text, the store cleared, cells read)
+// beside a plain model of rows of five strings: after every operation the store must read as
+// the model does. The rows are packed into shared chunks, so a record that ends one chunk or
+// is larger than any is where a row could lose or borrow another's bytes; a shared text is
+// only kept alive by the store, so a record that outlived it would be caught by
+// AddressSanitizer.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -33,12 +33,6 @@ std::string_view ModelCell(const std::vector<Row>& model, Integer row, Integer c
   if (row < 0 || row >= static_cast<Integer>(model.size())) return {};
   if (column < 0 || column >= KifuStore::kColumns) return {};
   return model[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
-void SetModelCell(std::vector<Row>& model, Integer row, Integer column, const std::string& text) {
-  if (row < 0 || row >= static_cast<Integer>(model.size())) return;
-  if (column < 0 || column >= KifuStore::kColumns) return;
-  model[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
 }
 
 // Up to a few records whose moves lie in a text of their own, which only the store keeps.
@@ -71,17 +65,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider provider(data, size);
   KifuStore store;
   std::vector<Row> model;
-  // Bounds the work of one input: each operation may copy a row, each check reads them all.
+  // Bounds the work of one input: the last check reads every row.
   for (int step = 0; step < 256 && provider.remaining_bytes() > 0; ++step) {
-    switch (provider.ConsumeIntegralInRange<int>(0, 15)) {
+    switch (provider.ConsumeIntegralInRange<int>(0, 7)) {
       case 0:
-      case 1:
-        store.AddRow();
-        model.emplace_back();
+        store.Clear();
+        model.clear();
         break;
+      case 1: {
+        // A record far larger than the others: rows after it start chunk after chunk.
+        const std::string moves(provider.ConsumeIntegralInRange<std::size_t>(0, 1 << 14),
+                                static_cast<char>('a' + step % 26));
+        store.AddRecordRow("", "", "", "", moves);
+        model.push_back({" ", "", "", moves, ""});
+        break;
+      }
       case 2:
-      case 3:
-      case 4: {
+        AddSharedRecords(provider, store, model);
+        break;
+      default: {
         const std::string date = provider.ConsumeRandomLengthString(16);
         const std::string time = provider.ConsumeRandomLengthString(16);
         const std::string black = provider.ConsumeRandomLengthString(32);
@@ -89,31 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string moves = provider.ConsumeRandomLengthString(256);
         store.AddRecordRow(date, time, black, white, moves);
         model.push_back({date + " " + time, black, white, moves, ""});
-        break;
-      }
-      case 5:
-        store.Clear();
-        model.clear();
-        break;
-      case 6: {
-        // A cell grown by far, repeatedly: rows moved to the end fill chunk after chunk.
-        const Integer row = PickIndex(provider, store.Ubound());
-        const Integer column = PickIndex(provider, KifuStore::kColumns - 1);
-        const std::string text(provider.ConsumeIntegralInRange<std::size_t>(0, 1 << 14),
-                               static_cast<char>('a' + step % 26));
-        store.SetCell(row, column, text);
-        SetModelCell(model, row, column, text);
-        break;
-      }
-      case 7:
-        AddSharedRecords(provider, store, model);
-        break;
-      default: {
-        const Integer row = PickIndex(provider, store.Ubound());
-        const Integer column = PickIndex(provider, KifuStore::kColumns - 1);
-        const std::string text = provider.ConsumeRandomLengthString(64);
-        store.SetCell(row, column, text);
-        SetModelCell(model, row, column, text);
         break;
       }
     }

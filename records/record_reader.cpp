@@ -35,7 +35,7 @@ void MainWindow::MP_KifuListRead() {
   // List row r shows store row r, read from the store when it is shown rather than copied: a
   // million records would otherwise be held twice. The store keeps its rows as they are until
   // PushButton8 empties it, and that empties the list first.
-  list.AddRows(p_Kifu.Ubound() + 1, [this](Integer row, Integer column) {
+  list.ShowRows(p_Kifu.Ubound() + 1, [this](Integer row, Integer column) {
     if (column == 0) return KifuListText(p_Kifu.Cell(row, 0), p_Kifu.Cell(row, 1), p_Kifu.Cell(row, 2));
     return std::string(p_Kifu.Cell(row, 3));
   });

@@ -41,11 +41,6 @@ std::string_view textOf(std::uint32_t word, const char* payload) {
 
 PackedRows::PackedRows(int columns) : columns_(std::max(columns, 1)) {}
 
-void PackedRows::setColumns(int columns) {
-  clear();
-  columns_ = std::max(columns, 1);
-}
-
 void PackedRows::hold(const TextOwner& owner, std::string_view bytes) {
   if (!owner) return;
   for (const Held& held : held_) {
@@ -107,18 +102,11 @@ void PackedRows::addRow(const CellText* cell, std::size_t count) {
     std::memcpy(out + c * kWord, &word, sizeof word);
   }
   rows_.push_back(place);
-  tailRow_ = rows_.size() - 1;
 }
 
 const char* PackedRows::rowData(std::size_t row) const {
   const Place place = rows_[row];
   return chunks_[place.chunk].bytes.get() + place.offset;
-}
-
-std::size_t PackedRows::rowBytes(const char* row) const {
-  std::size_t bytes = columns_ * kWord;
-  for (int c = 0; c < columns_; ++c) bytes += payloadOf(wordAt(row + c * kWord));
-  return bytes;
 }
 
 std::string_view PackedRows::cell(std::size_t row, int column) const {
@@ -129,49 +117,6 @@ std::string_view PackedRows::cell(std::size_t row, int column) const {
   return textOf(wordAt(data + column * kWord), data + at);
 }
 
-void PackedRows::setCell(std::size_t row, int column, CellText text) {
-  if (row >= rows_.size() || column < 0 || column >= columns_) return;
-  // The row is rebuilt with the one cell replaced; the tail row is rebuilt where it stands
-  // when it still fits its chunk, any other row is packed anew at the end (its old bytes stay
-  // unused: rows are rarely rewritten).
-  const char* data = rowData(row);
-  const std::size_t oldBytes = rowBytes(data);
-  std::size_t before = columns_ * kWord;
-  for (int c = 0; c < column; ++c) before += payloadOf(wordAt(data + c * kWord));
-  const std::uint32_t oldWord = wordAt(data + column * kWord);
-  const std::size_t after = before + payloadOf(oldWord);
-
-  const bool borrow = borrows(text);
-  const std::size_t length = std::min(text.text.size(), kLongestCell);
-  std::string& rebuilt = scratch_;
-  rebuilt.assign(data, before);
-  const std::uint32_t word = static_cast<std::uint32_t>(length) | (borrow ? kBorrowed : 0);
-  std::memcpy(rebuilt.data() + column * kWord, &word, sizeof word);
-  if (borrow) {
-    const char* bytes = text.text.data();
-    rebuilt.append(reinterpret_cast<const char*>(&bytes), sizeof bytes);
-  } else {
-    rebuilt.append(text.text.data(), length);
-  }
-  rebuilt.append(data + after, oldBytes - after);
-
-  const Place place = rows_[row];
-  if (row == tailRow_) {
-    Chunk& chunk = chunks_[place.chunk];
-    if (place.offset + rebuilt.size() <= chunk.capacity) {
-      std::memcpy(chunk.bytes.get() + place.offset, rebuilt.data(), rebuilt.size());
-      chunk.size = place.offset + rebuilt.size();
-      return;
-    }
-    // It ends its chunk, so its room there is given back before it moves on.
-    chunk.size = place.offset;
-  }
-  const Place moved = reserveTail(rebuilt.size());
-  std::memcpy(chunks_[moved.chunk].bytes.get() + moved.offset, rebuilt.data(), rebuilt.size());
-  rows_[row] = moved;
-  tailRow_ = row;
-}
-
 void PackedRows::clear() {
   rows_.clear();
   rows_.shrink_to_fit();
@@ -179,7 +124,6 @@ void PackedRows::clear() {
   chunks_.shrink_to_fit();
   held_.clear();
   held_.shrink_to_fit();
-  tailRow_ = SIZE_MAX;
 }
 
 std::size_t PackedRows::bytesHeld() const {

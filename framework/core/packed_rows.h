@@ -3,8 +3,7 @@
 // bytes, in large chunks, so that a million rows cost little more than their own text and
 // growing never copies what is stored. A cell may instead borrow its text from a block the
 // rows hold (a file's text), costing a pointer rather than a copy. Rows are appended or all
-// removed; any cell can be rewritten (a row other than the one packed last is first copied to
-// the end).
+// removed, never changed.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +31,6 @@ class PackedRows {
   explicit PackedRows(int columns);
 
   int columns() const { return columns_; }
-  // Changes the number of columns and removes every row.
-  void setColumns(int columns);
   std::size_t size() const { return rows_.size(); }
 
   // Lets cells borrow text inside bytes, which owner keeps alive; the rows keep owner until
@@ -45,8 +42,6 @@ class PackedRows {
   void addRow(const CellText* cells, std::size_t count);
   // "" outside the rows and columns.
   std::string_view cell(std::size_t row, int column) const;
-  // Ignored outside the rows and columns.
-  void setCell(std::size_t row, int column, CellText text);
   void clear();
   std::size_t bytesHeld() const;
 
@@ -69,7 +64,6 @@ class PackedRows {
   // Room at the end of the last chunk for bytes more, starting a new chunk if need be.
   Place reserveTail(std::size_t bytes);
   const char* rowData(std::size_t row) const;
-  std::size_t rowBytes(const char* row) const;
   // The block that text lies inside, or nullptr.
   const Held* holderOf(std::string_view text) const;
   // Whether text is stored as a reference (it lies in a held block).
@@ -79,7 +73,4 @@ class PackedRows {
   std::vector<Place> rows_;
   std::vector<Chunk> chunks_;
   std::vector<Held> held_;
-  // The row packed last in the last chunk: only it can change its length in place.
-  std::size_t tailRow_ = SIZE_MAX;
-  std::string scratch_;  // a rewritten row, reused
 };

@@ -29,8 +29,3 @@ std::string_view KifuStore::Cell(Integer row, Integer column) const {
   if (row < 0) return {};
   return rows_.cell(static_cast<std::size_t>(row), column);
 }
-
-void KifuStore::SetCell(Integer row, Integer column, std::string_view text) {
-  if (row < 0) return;
-  rows_.setCell(static_cast<std::size_t>(row), column, text);
-}

@@ -16,8 +16,6 @@ class KifuStore {
 
   // The upper bound of the rows, -1 when there is none.
   Integer Ubound() const { return static_cast<Integer>(rows_.size()) - 1; }
-  // Appends a row whose 5 cells are empty.
-  void AddRow() { rows_.addRow({}); }
   // Appends a row holding a record: column 0 is datePart, a space and timePart; columns 1 to
   // 3 the names and the moves; column 4 empty.
   void AddRecordRow(std::string_view datePart, std::string_view timePart, std::string_view black,
@@ -29,8 +27,6 @@ class KifuStore {
   void EndSharing();
   // The text of a cell; "" outside the rows and columns.
   std::string_view Cell(Integer row, Integer column) const;
-  // Sets a cell; ignored outside the rows and columns.
-  void SetCell(Integer row, Integer column, std::string_view text);
   // Re-dimensions the store to no rows (the columns stay).
   void Clear();
   // Bytes held, for the benchmarks.

@@ -1,4 +1,4 @@
-// Packed rows: cells read back as written, however rows are added and rewritten.
+// Packed rows: cells read back as added, however the rows fall into chunks.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ void ExpectSame(const PackedRows& rows, const Table& model) {
   }
 }
 
-TEST(PackedRows, RewritesOfAnyRowKeepEveryOtherCell) {
+TEST(PackedRows, RowsAcrossManyChunksReadBackAsAdded) {
   PackedRows rows(3);
   Table model;
   // Enough rows to fill several chunks, with a few rows larger than a chunk.
@@ -32,20 +32,10 @@ TEST(PackedRows, RewritesOfAnyRowKeepEveryOtherCell) {
     rows.addRow({std::to_string(r), big});
     model.push_back({std::to_string(r), big, ""});
   }
-  // Rewrite the tail row, earlier rows (which move), and a moved row again, growing and
-  // shrinking cells.
-  const std::pair<std::size_t, int> writes[] = {{29999, 2}, {0, 1}, {12345, 0}, {0, 2}, {29999, 1}, {7, 1}};
-  for (const auto& [row, column] : writes) {
-    std::string text = "rewritten " + std::to_string(row) + std::string(row % 500, 'z');
-    rows.setCell(row, column, text);
-    model[row][static_cast<std::size_t>(column)] = text;
-  }
-  rows.setCell(5, 1, "");
-  model[5][1] = "";
   ExpectSame(rows, model);
 }
 
-TEST(PackedRows, BorrowedCellsPointIntoHeldBlocksAndRewritesKeepTheOtherCells) {
+TEST(PackedRows, BorrowedCellsPointIntoHeldBlocksUntilCleared) {
   auto block = std::make_shared<const std::string>("f5d6c3 e6f4");
   const std::string_view held(*block);
   std::weak_ptr<const std::string> alive = block;
@@ -63,32 +53,18 @@ TEST(PackedRows, BorrowedCellsPointIntoHeldBlocksAndRewritesKeepTheOtherCells) {
   EXPECT_EQ(rows.cell(2, 1).data(), held.data() + 7);
   Table model{{"before", "", ""}, {"a", "f5d6c3", "c4e3"}, {"b", "e6f4", ""}};
   ExpectSame(rows, model);
-
-  // Rows that borrow are rewritten like any other, the last one in place.
-  rows.setCell(2, 2, std::string(100, 'x'));
-  rows.setCell(1, 0, "rewritten");
-  rows.setCell(0, 2, "b4");
-  rows.addRow({"after"});
-  model[2][2] = std::string(100, 'x');
-  model[1][0] = "rewritten";
-  model[0][2] = "b4";
-  model.push_back({"after", "", ""});
-  ExpectSame(rows, model);
-  EXPECT_EQ(rows.cell(1, 1).data(), held.data());
   EXPECT_FALSE(alive.expired());
   rows.clear();
   EXPECT_TRUE(alive.expired());
 }
 
-TEST(PackedRows, OutsideTheTableReadsEmptyAndWritesNothing) {
+TEST(PackedRows, OutsideTheTableReadsEmpty) {
   PackedRows rows(2);
   rows.addRow({"a", "b", "dropped"});
-  rows.setCell(1, 0, "x");
-  rows.setCell(0, 2, "x");
-  rows.setCell(0, -1, "x");
   EXPECT_EQ(rows.cell(0, 0), "a");
   EXPECT_EQ(rows.cell(0, 1), "b");
   EXPECT_EQ(rows.cell(0, 2), "");
+  EXPECT_EQ(rows.cell(0, -1), "");
   EXPECT_EQ(rows.cell(1, 0), "");
   rows.clear();
   EXPECT_EQ(rows.size(), 0u);
@@ -99,14 +75,13 @@ TEST(KifuStore, ARecordRowHoldsItsFieldsAndAnEmptyFifthColumn) {
   KifuStore store;
   EXPECT_EQ(store.Ubound(), -1);
   store.AddRecordRow("20080926", "00:26:05", "Black", "伊藤さくら", "d3c5");
-  store.AddRow();
-  store.SetCell(1, 3, "f5");
+  store.AddRecordRow("", "", "", "", "f5");
   ASSERT_EQ(store.Ubound(), 1);
   EXPECT_EQ(store.Cell(0, 0), "20080926 00:26:05");
   EXPECT_EQ(store.Cell(0, 2), "伊藤さくら");
   EXPECT_EQ(store.Cell(0, 3), "d3c5");
   EXPECT_EQ(store.Cell(0, 4), "");
-  EXPECT_EQ(store.Cell(1, 0), "");
+  EXPECT_EQ(store.Cell(1, 0), " ");
   EXPECT_EQ(store.Cell(1, 3), "f5");
   EXPECT_EQ(store.Cell(2, 0), "");
   store.Clear();

@@ -1,5 +1,5 @@
-// Rows a list shows from their keeper: the view lists them, and the list copies them in
-// before it changes anything, so that its rows never change under the keeper's.
+// Rows a list shows from their keeper: the view lists them as the keeper has them, and the
+// list lets the keeper go once it shows other rows or none.
 
 #include <gtest/gtest.h>
 
@@ -26,58 +26,46 @@ Listbox::CellSource ReadFrom(const std::vector<std::string>& kept) {
   };
 }
 
-TEST(Listbox, SourceRowsReachTheViewAfterTheRowsHeld) {
+TEST(Listbox, ShownRowsReachTheViewAsTheirKeeperHasThem) {
   Listbox list;
   list.SetColumnCount(2);
-  const std::vector<std::string> kept{"a", "b", "c"};
-  list.AddRow("first");
-  list.AddRows(3, ReadFrom(kept));
-  EXPECT_EQ(list.LastIndex(), 3);
-  EXPECT_EQ(ListedCells(list), (std::vector<std::string>{"first|", "a|0", "b|1", "c|2"}));
-  EXPECT_EQ(list.Cell(4, 0), "");
-  EXPECT_EQ(list.Cell(1, 2), "");
+  std::vector<std::string> kept{"a", "b", "c"};
+  list.ShowRows(3, ReadFrom(kept));
+  EXPECT_EQ(ListedCells(list), (std::vector<std::string>{"a|0", "b|1", "c|2"}));
+  for (const auto& [row, column] : {std::pair{3, 0}, {-1, 0}, {0, 2}, {0, -1}}) {
+    EXPECT_EQ(list.Cell(row, column), "") << row << "," << column;
+  }
   QCoreApplication::processEvents();
   const auto* view = static_cast<const QAbstractItemView*>(list.widget());
-  ASSERT_EQ(view->model()->rowCount(), 4);
-  EXPECT_EQ(view->model()->index(3, 0).data().toString(), QStringLiteral("c"));
+  ASSERT_EQ(view->model()->rowCount(), 3);
+  kept[2] = "c\t/\td";
+  EXPECT_EQ(view->model()->index(2, 0).data().toString(), QStringLiteral("c / d"));
 }
 
-TEST(Listbox, ChangesFirstCopyTheSourceRowsIn) {
+TEST(Listbox, OtherRowsOrNoneLetTheKeeperGo) {
   const struct {
     const char* name;
     void (*change)(Listbox&);
     std::vector<std::string> listed;
   } cases[] = {
-      {"a cell set", [](Listbox& list) { list.SetCell(1, 0, "set"); }, {"a|0", "set|1", "c|2"}},
-      {"a row added", [](Listbox& list) { list.AddRow("added"); }, {"a|0", "b|1", "c|2", "added|"}},
-      {"more source rows", [](Listbox& list) { list.AddRows(1, [](Integer, Integer) { return std::string("x"); }); },
-       {"a|0", "b|1", "c|2", "x|x"}},
+      {"all rows deleted", [](Listbox& list) { list.DeleteAllRows(); }, {}},
+      {"columns set anew", [](Listbox& list) { list.SetColumnCount(2); }, {}},
+      {"other rows shown",
+       [](Listbox& list) { list.ShowRows(1, [](Integer, Integer) { return std::string("x"); }); },
+       {"x|x"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Listbox list;
     list.SetColumnCount(2);
-    std::vector<std::string> kept{"a", "b", "c"};
-    list.AddRows(3, ReadFrom(kept));
-    c.change(list);
-    // The keeper is free to change its rows once the list holds copies.
-    kept.assign(3, "changed");
+    {
+      const std::vector<std::string> kept{"a", "b"};
+      list.ShowRows(2, ReadFrom(kept));
+      c.change(list);
+    }
+    // The keeper is gone: a list that still read it would fault under AddressSanitizer.
     EXPECT_EQ(ListedCells(list), c.listed);
   }
-}
-
-TEST(Listbox, DeletingAllRowsLetsTheSourceGo) {
-  Listbox list;
-  list.SetColumnCount(2);
-  {
-    const std::vector<std::string> kept{"a"};
-    list.AddRows(1, ReadFrom(kept));
-    list.DeleteAllRows();
-  }
-  EXPECT_EQ(list.ListCount(), 0);
-  EXPECT_EQ(list.Cell(0, 0), "");
-  list.AddRow("after");
-  EXPECT_EQ(ListedCells(list), (std::vector<std::string>{"after|"}));
 }
 
 }  // namespace
