@@ -36,11 +36,15 @@ void _MakeDefaultView() { MainWindow::Instance(); }
 
 }  // namespace
 
+void StartProgram() {
+  _InitFileTypes();
+  _NewAppInstance();
+  _MakeDefaultView();
+}
+
 void _Main() {
   try {
-    _InitFileTypes();
-    _NewAppInstance();
-    _MakeDefaultView();
+    StartProgram();
     RuntimeRun();
   } catch (...) {
     UnhandledException(std::current_exception());
@@ -51,12 +55,4 @@ int ProgramMain(int argc, char** argv) {
   RuntimeSession framework(argc, argv);
   _Main();
   return RuntimeExit();
-}
-
-void StartProgramForTest() {
-  global::Pref.reset();
-  _InitFileTypes();
-  _NewAppInstance();
-  _MakeDefaultView();
-  RuntimeStartEvents();
 }

@@ -38,6 +38,6 @@ void _Initialize();
 void _Main();
 // The program's entry; returns the process's exit status.
 int ProgramMain(int argc, char** argv);
-// Start-up without the event loop, for tests: everything _Main does before the loop runs,
-// plus the application's and the window's Open events.
-void StartProgramForTest();
+// What start-up does before the event loop runs: the file types, the application object and
+// the main window.
+void StartProgram();

@@ -23,6 +23,7 @@
 #include "game/core/square_names.h"
 #include "game/reversi.h"
 #include "mainwindow/main_window.h"
+#include "support/start_program.h"
 
 namespace {
 

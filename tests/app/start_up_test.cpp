@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "mainwindow/main_window.h"
 #include "support/helpers.h"
+#include "support/start_program.h"
 
 namespace {
 

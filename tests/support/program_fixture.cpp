@@ -9,6 +9,7 @@
 #include "mainwindow/main_window.h"
 #include "support/fake_platform.h"
 #include "support/helpers.h"
+#include "support/start_program.h"
 
 void ProgramTest::SetUp() {
   StartProgramForTest();
