@@ -39,13 +39,6 @@ std::optional<bool> Control::handleMenuItem(std::string_view itemName) {
   return std::nullopt;
 }
 
-bool Control::hasMenuHandler(std::string_view itemName) const {
-  for (const auto& entry : menuHandlers_) {
-    if (entry.first == itemName) return true;
-  }
-  return false;
-}
-
 // --- RectControl ---
 
 RectControl::RectControl() = default;
@@ -140,10 +133,6 @@ void RectControl::SetInitialParent(std::string_view name) {
 
 void RectControl::Refresh(bool) {
   if (widget_) widget_->update();
-}
-
-void RectControl::SetFocus() {
-  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void RectControl::applyWindowWidthChange(Integer delta) {

@@ -32,7 +32,6 @@ class Control : public Object, public EventSource {
   void addMenuHandler(std::string_view itemName, std::function<bool()> handler);
   // Runs the control's handler for the item; nullopt when it has none.
   std::optional<bool> handleMenuItem(std::string_view itemName);
-  bool hasMenuHandler(std::string_view itemName) const;
 
   // Raised by the framework when the menus are about to be shown or a shortcut is used,
   // while the control has the focus.
@@ -83,7 +82,6 @@ class RectControl : public Control {
 
   // Asks for a repaint through the event loop.
   void Refresh(bool eraseBackground = true);
-  void SetFocus();
 
   // The framework's own access to the widget.
   QWidget* widget() const { return widget_; }

@@ -1,6 +1,5 @@
 #include "framework/files.h"
 
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,7 +9,6 @@
 #include "framework/application.h"
 #include "framework/core/text_decoding.h"
 #include "framework/platform.h"
-#include "framework/qt_text.h"
 
 TextInputStream::TextInputStream(std::string utf8Text) {
   auto text = std::make_shared<const std::string>(std::move(utf8Text));
@@ -24,13 +22,6 @@ TextInputStream::TextInputStream(std::string_view utf8Text, TextOwner owner)
 void TextInputStream::Close() {
   text_ = {};
   owner_.reset();
-}
-
-std::string FolderItem::Name() const { return toStdString(QFileInfo(toQString(path_)).fileName()); }
-
-bool FolderItem::Directory() const {
-  struct stat info {};
-  return ::stat(path_.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {

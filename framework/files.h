@@ -33,8 +33,6 @@ class TextInputStream {
 class FolderItem {
  public:
   explicit FolderItem(std::string path) : path_(std::move(path)) {}
-  std::string Name() const;
-  bool Directory() const;
   // nullptr when the file cannot be opened or read (missing, a folder, no permission).
   std::unique_ptr<TextInputStream> OpenAsTextFile() const;
 

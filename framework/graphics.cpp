@@ -68,48 +68,9 @@ void Graphics::FillOval(Integer x, Integer y, Integer width, Integer height) {
   painter_->restore();
 }
 
-void Graphics::DrawRect(Integer x, Integer y, Integer width, Integer height) {
-  if (!painter_) return;
-  painter_->save();
-  painter_->setPen(QPen(QColor(ForeColor.red, ForeColor.green, ForeColor.blue), PenWidth));
-  painter_->setBrush(Qt::NoBrush);
-  painter_->drawRect(x, y, width - 1, height - 1);
-  painter_->restore();
-}
-
-void Graphics::DrawOval(Integer x, Integer y, Integer width, Integer height) {
-  if (!painter_) return;
-  painter_->save();
-  painter_->setRenderHint(QPainter::Antialiasing, true);
-  painter_->setPen(QPen(QColor(ForeColor.red, ForeColor.green, ForeColor.blue), PenWidth));
-  painter_->setBrush(Qt::NoBrush);
-  painter_->drawEllipse(QRectF(x, y, width, height));
-  painter_->restore();
-}
-
-void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
-  if (!painter_) return;
-  painter_->save();
-  painter_->setPen(QPen(QColor(ForeColor.red, ForeColor.green, ForeColor.blue), PenWidth));
-  painter_->drawLine(x1, y1, x2, y2);
-  painter_->restore();
-}
-
 void Graphics::DrawPicture(const std::shared_ptr<Picture>& picture, Integer x, Integer y) {
   if (!painter_ || !picture) return;
   painter_->drawImage(x, y, picture->image());
-}
-
-Integer Graphics::StringWidth(std::string_view text) const {
-  if (!painter_) return 0;
-  applyFont();
-  return painter_->fontMetrics().horizontalAdvance(toQString(text));
-}
-
-Integer Graphics::TextHeight() const {
-  if (!painter_) return 0;
-  applyFont();
-  return painter_->fontMetrics().height();
 }
 
 struct Picture::Impl {

@@ -38,13 +38,8 @@ class Graphics {
   void DrawString(std::string_view text, Integer x, Integer y);
   void FillRect(Integer x, Integer y, Integer width, Integer height);
   void FillOval(Integer x, Integer y, Integer width, Integer height);
-  void DrawRect(Integer x, Integer y, Integer width, Integer height);
-  void DrawOval(Integer x, Integer y, Integer width, Integer height);
-  void DrawLine(Integer x1, Integer y1, Integer x2, Integer y2);
   // Draws the whole picture at its natural size; a null picture draws nothing.
   void DrawPicture(const std::shared_ptr<Picture>& picture, Integer x, Integer y);
-  Integer StringWidth(std::string_view text) const;
-  Integer TextHeight() const;
 
  private:
   void applyFont() const;

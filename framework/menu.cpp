@@ -49,7 +49,6 @@ void MenuItem::SetKeyboardShortcut(std::string_view shortcut) {
 }
 
 MenuItem& MenuItem::Append(std::unique_ptr<MenuItem> item) {
-  item->parent_ = this;
   children_.push_back(std::move(item));
   return *children_.back();
 }

@@ -39,7 +39,6 @@ class MenuItem : public Object {
   MenuItem* Lookup(std::string_view name);
   Integer Count() const { return static_cast<Integer>(children_.size()); }
   MenuItem* Item(Integer index) const;
-  MenuItem* parentItem() const { return parent_; }
 
   // Quit items run the framework's quit action when chosen.
   virtual bool isQuitItem() const { return false; }
@@ -55,7 +54,6 @@ class MenuItem : public Object {
   std::string shortcut_;
   bool enabled_ = true;
   std::vector<std::unique_ptr<MenuItem>> children_;
-  MenuItem* parent_ = nullptr;
   QAction* action_ = nullptr;
   QMenu* menu_ = nullptr;
 };

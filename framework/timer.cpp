@@ -37,8 +37,6 @@ void Timer::SetEnabled(bool enabled) {
   sync();
 }
 
-void Timer::Reset() { sync(); }
-
 void Timer::sync() {
   if (mode_ == 0 || !enabled_) {
     timer_->stop();

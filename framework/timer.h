@@ -25,7 +25,6 @@ class Timer : public Object, public EventSource {
   void SetPeriod(Integer milliseconds);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  void Reset();
 
   // The timer's own event; the default raises the installed Action handler.
   virtual void Action() { raiseEvent("Action"); }

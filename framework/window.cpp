@@ -235,13 +235,6 @@ void Window::AcceptTextDrop() {
   if (qt_) qt_->setAcceptDrops(true);
 }
 
-bool Window::acceptsFileType(std::string_view fileTypeName) const {
-  for (const auto& name : acceptFileTypes_) {
-    if (name == fileTypeName) return true;
-  }
-  return false;
-}
-
 void Window::addMenuHandler(std::string_view itemName, std::function<bool()> handler) {
   menuHandlers_.emplace_back(std::string(itemName), std::move(handler));
 }

@@ -76,7 +76,6 @@ class Window : public Object {
 
   void AcceptFileDrop(std::string_view fileTypeName);
   void AcceptTextDrop();
-  bool acceptsFileType(std::string_view fileTypeName) const;
   bool acceptsText() const { return acceptText_; }
   const std::vector<std::string>& acceptedFileTypes() const { return acceptFileTypes_; }
 

@@ -1,8 +1,7 @@
 // The record line reader, on the whole input (a dropped text: line breaks are ordinary bytes)
 // and on each line of it (a file). An accepted line's fields are its own tab-separated pieces;
 // the record store keeps them, the list text is built from them, and the names the game
-// set-up takes from the store are those fields; cut out of the list text at its fixed byte
-// position, the names agree with them where the date and time have the width that expects.
+// set-up takes from the store are those fields.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,15 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/byte_string.h"
 #include "framework/core/text_decoding.h"
 #include "fuzz/fuzz_check.h"
 #include "records/core/kifu_line.h"
 #include "records/core/kifu_store.h"
+#include "tests/support/kifu_fields.h"
 
 namespace {
-
-constexpr std::string_view kTab = "\t";
 
 // The line split at every tab, written out afresh so that the reader is checked against
 // something other than itself.
@@ -71,8 +68,6 @@ void CheckLine(std::string_view line, KifuStore& store) {
   const std::string listText = KifuListText(*fields);
   FUZZ_CHECK(listText == fields->date_time + " " + fields->black + "\t/\t" + fields->white);
   FUZZ_CHECK(listText == KifuListText(fields->date_time, fields->black, fields->white));
-  FUZZ_CHECK(LeftB(listText, LenB(fields->date_time)) == fields->date_time);
-  FUZZ_CHECK(NthFieldB(listText, kTab, 3) == fields->white);
 
   // The record as the reader stores it, and the names the set-up then takes from the store's
   // columns 1 and 2: the record's own fields, whatever the widths of its date and time.
@@ -83,18 +78,6 @@ void CheckLine(std::string_view line, KifuStore& store) {
   FUZZ_CHECK(store.Cell(row, 4).empty());
   FUZZ_CHECK(store.Cell(row, 1) == fields->black && store.Cell(row, 2) == fields->white);
   FUZZ_CHECK(KifuListText(store.Cell(row, 0), store.Cell(row, 1), store.Cell(row, 2)) == listText);
-
-  // Cut out of the list text from byte 19, the names come out right exactly when date and
-  // time are 16 bytes together and the black name does not itself end with the "/" that
-  // would make a "/" + tab pair in front of the separator.
-  const std::string afterDateAndTime = MidB(listText, 19);
-  const std::string cutBlack = NthFieldB(afterDateAndTime, "\t/", 1);
-  const std::string cutWhite = NthFieldB(afterDateAndTime, "/\t", 2);
-  FUZZ_CHECK(LenB(afterDateAndTime) == (LenB(listText) > 18 ? LenB(listText) - 18 : 0));
-  if (fields->date_time.size() == 17 && !fields->black.ends_with('/')) {
-    FUZZ_CHECK(cutBlack == fields->black);
-    FUZZ_CHECK(cutWhite == fields->white);
-  }
 }
 
 }  // namespace

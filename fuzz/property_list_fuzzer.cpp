@@ -13,6 +13,7 @@
 #include "framework/core/class_tables.h"
 #include "framework/core/mass_property_list.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/support/property_list_encoding.h"
 
 namespace {
 

@@ -1,10 +1,5 @@
 #include "mainwindow/layout_lists.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "framework/core/class_tables.h"
-
 namespace {
 
 constexpr std::array kOtherControlLists = {
@@ -37,38 +32,6 @@ constexpr std::array kOtherControlLists = {
 };
 static_assert(kOtherControlLists.size() == 26);
 
-struct ClassTable {
-  std::string_view className;
-  const PropertyTable& (*table)();
-};
-
-constexpr std::array kClassTables = {
-    ClassTable{kMainWindowClassName, &MainWindowProperties},
-    ClassTable{kCellClassName, &ReversiCanvasProperties},
-    ClassTable{"reversiCanvas", &ReversiCanvasProperties},
-    ClassTable{"MassageCanvas", &TextCanvasProperties},
-    ClassTable{"InfoCanvas", &TextCanvasProperties},
-    ClassTable{"allEditfield", &AllEditfieldProperties},
-    ClassTable{"EditCMenu", &EditCMenuProperties},
-    ClassTable{"MainWindow.TurnSkipTimer", &WindowTimerProperties},
-    ClassTable{"MainWindow.NextTurnTimer", &WindowTimerProperties},
-    ClassTable{"MainWindow.PlayTimer", &WindowTimerProperties},
-    ClassTable{"Control", &ControlProperties},
-    ClassTable{"RectControl", &RectControlProperties},
-    ClassTable{"Canvas", &CanvasProperties},
-    ClassTable{"PagePanel", &PagePanelProperties},
-    ClassTable{"Placard", &PlacardProperties},
-    ClassTable{"PushButton", &PushButtonProperties},
-    ClassTable{"EditField", &EditFieldProperties},
-    ClassTable{"Listbox", &ListboxProperties},
-    ClassTable{"PopupMenu", &PopupMenuProperties},
-    ClassTable{"StaticText", &StaticTextProperties},
-    ClassTable{"CheckBox", &CheckBoxProperties},
-    ClassTable{"ContextualMenu", &ContextualMenuProperties},
-    ClassTable{"Timer", &TimerProperties},
-    ClassTable{"Window", &WindowProperties},
-};
-
 }  // namespace
 
 std::span<const std::uint8_t> WindowList() { return layout::kWindowList; }
@@ -80,10 +43,3 @@ std::span<const std::uint8_t> CellList(int index) {
 }
 
 std::span<const ControlList> OtherControlLists() { return kOtherControlLists; }
-
-const PropertyTable& TableForClass(std::string_view className) {
-  for (const ClassTable& entry : kClassTables) {
-    if (entry.className == className) return entry.table();
-  }
-  throw std::out_of_range("no property table for class " + std::string(className));
-}

@@ -437,8 +437,3 @@ struct ControlList {
 
 // The 26 controls that are no board cell, in the order the window creates them.
 std::span<const ControlList> OtherControlLists();
-
-// The property table of a class the window creates objects of, by class name: the names in
-// OtherControlLists, kCellClassName, kMainWindowClassName and the framework's base classes.
-// Throws std::out_of_range for any other name.
-const PropertyTable& TableForClass(std::string_view className);

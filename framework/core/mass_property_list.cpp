@@ -1,7 +1,6 @@
 #include "framework/core/mass_property_list.h"
 
 #include <string>
-#include <type_traits>
 
 namespace {
 
@@ -65,12 +64,6 @@ std::optional<PropertyValue> ReadValue(ListReader& reader, PropertyType type) {
   return std::nullopt;
 }
 
-void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value, std::size_t width) {
-  for (std::size_t i = width; i > 0; --i) {
-    out.push_back(static_cast<std::uint8_t>(value >> (8 * (i - 1))));
-  }
-}
-
 }  // namespace
 
 std::optional<std::vector<PropertyEntry>> DecodeMassPropertyList(
@@ -85,27 +78,4 @@ std::optional<std::vector<PropertyEntry>> DecodeMassPropertyList(
     entries.push_back({static_cast<std::uint16_t>(*id), std::move(*value)});
   }
   return entries;
-}
-
-std::vector<std::uint8_t> EncodeMassPropertyList(std::span<const PropertyEntry> entries) {
-  std::vector<std::uint8_t> out;
-  for (const PropertyEntry& entry : entries) {
-    AppendBigEndian(out, entry.id, 2);
-    std::visit(
-        [&out](const auto& value) {
-          using T = std::decay_t<decltype(value)>;
-          if constexpr (std::is_same_v<T, Integer>) {
-            AppendBigEndian(out, static_cast<std::uint32_t>(value), 4);
-          } else if constexpr (std::is_same_v<T, bool>) {
-            out.push_back(value ? 1 : 0);
-          } else if constexpr (std::is_same_v<T, Color>) {
-            out.insert(out.end(), {value.red, value.green, value.blue});
-          } else {
-            AppendBigEndian(out, static_cast<std::uint32_t>(value.size()), 4);
-            out.insert(out.end(), value.begin(), value.end());
-          }
-        },
-        entry.value);
-  }
-  return out;
 }

@@ -23,6 +23,3 @@ struct PropertyEntry {
 // runs past the end, or a Boolean byte other than 0 or 1.
 std::optional<std::vector<PropertyEntry>> DecodeMassPropertyList(
     std::span<const std::uint8_t> bytes, const PropertyTable& table);
-
-// Encodes entries in order; the value's alternative decides its width.
-std::vector<std::uint8_t> EncodeMassPropertyList(std::span<const PropertyEntry> entries);

@@ -10,14 +10,6 @@
 // tab byte anywhere. Nothing else is tested.
 bool IsKifuLine(std::string_view line);
 
-// A record as the record store keeps it.
-struct KifuFields {
-  std::string date_time;  // field 1, one space, field 2
-  std::string black;      // field 3
-  std::string white;      // field 4
-  std::string moves;      // field 5: everything up to a fifth tab or the end of the line
-};
-
 // The five fields of a record line as views into it (valid while the line is).
 struct KifuFieldViews {
   std::string_view date;
@@ -27,17 +19,12 @@ struct KifuFieldViews {
   std::string_view moves;
 };
 
-// The fields of line in one pass, or nullopt when it is no record line; the same fields as
-// ReadKifuLine, without copying them.
-std::optional<KifuFieldViews> SplitKifuLine(std::string_view line);
-
 // The fields of line, or nullopt when it is no record line. A field the line does not reach
 // is empty; a fifth tab and everything after it are ignored. Line breaks inside line are
 // ordinary bytes: a dropped text of several lines is read as one record.
-std::optional<KifuFields> ReadKifuLine(std::string_view line);
+std::optional<KifuFieldViews> SplitKifuLine(std::string_view line);
 
 // The text the record list shows for a stored record: date and time, a space, the black
 // player's name, a tab, "/", a tab, the white player's name.
 std::string KifuListText(std::string_view date_time, std::string_view black,
                          std::string_view white);
-std::string KifuListText(const KifuFields& fields);

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "support/kifu_fields.h"
+
 namespace {
 
 struct LineCase {

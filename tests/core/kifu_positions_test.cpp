@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/core/kifu_line.h"
+#include "support/kifu_fields.h"
 #include "replay_board_rows.h"
 
 namespace {

@@ -5,17 +5,61 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/core/class_tables.h"
 #include "framework/core/mass_property_list.h"
+#include "support/property_list_encoding.h"
 #include "framework/core/text_decoding.h"
 
 namespace {
 
 using Names = std::vector<std::string_view>;
 using ByteVector = std::vector<std::uint8_t>;
+
+// The classes the window creates objects of, with their tables.
+struct ClassTable {
+  std::string_view className;
+  const PropertyTable& (*table)();
+};
+
+constexpr std::array kClassTables = {
+    ClassTable{kMainWindowClassName, &MainWindowProperties},
+    ClassTable{kCellClassName, &ReversiCanvasProperties},
+    ClassTable{"reversiCanvas", &ReversiCanvasProperties},
+    ClassTable{"MassageCanvas", &TextCanvasProperties},
+    ClassTable{"InfoCanvas", &TextCanvasProperties},
+    ClassTable{"allEditfield", &AllEditfieldProperties},
+    ClassTable{"EditCMenu", &EditCMenuProperties},
+    ClassTable{"MainWindow.TurnSkipTimer", &WindowTimerProperties},
+    ClassTable{"MainWindow.NextTurnTimer", &WindowTimerProperties},
+    ClassTable{"MainWindow.PlayTimer", &WindowTimerProperties},
+    ClassTable{"Control", &ControlProperties},
+    ClassTable{"RectControl", &RectControlProperties},
+    ClassTable{"Canvas", &CanvasProperties},
+    ClassTable{"PagePanel", &PagePanelProperties},
+    ClassTable{"Placard", &PlacardProperties},
+    ClassTable{"PushButton", &PushButtonProperties},
+    ClassTable{"EditField", &EditFieldProperties},
+    ClassTable{"Listbox", &ListboxProperties},
+    ClassTable{"PopupMenu", &PopupMenuProperties},
+    ClassTable{"StaticText", &StaticTextProperties},
+    ClassTable{"CheckBox", &CheckBoxProperties},
+    ClassTable{"ContextualMenu", &ContextualMenuProperties},
+    ClassTable{"Timer", &TimerProperties},
+    ClassTable{"Window", &WindowProperties},
+};
+
+// The property table of a class the window creates objects of, by class name; throws
+// std::out_of_range for any other name.
+const PropertyTable& TableForClass(std::string_view className) {
+  for (const ClassTable& entry : kClassTables) {
+    if (entry.className == className) return entry.table();
+  }
+  throw std::out_of_range("no property table for class " + std::string(className));
+}
 
 ByteVector CopyOf(std::span<const std::uint8_t> bytes) {
   return ByteVector(bytes.begin(), bytes.end());

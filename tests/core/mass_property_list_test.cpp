@@ -1,4 +1,5 @@
 #include "framework/core/mass_property_list.h"
+#include "support/property_list_encoding.h"
 
 #include <gtest/gtest.h>
 
