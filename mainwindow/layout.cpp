@@ -12,7 +12,7 @@
 #include "framework/statictext.h"
 #include "game/text_canvases.h"
 #include "mainwindow/edit_support.h"
-#include "mainwindow/layout_lists.h"
+#include "mainwindow/core/layout_lists.h"
 #include "mainwindow/main_window.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "replay_board_rows.h"
+#include "records/core/replay_board_rows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/layout_lists.h"
+#include "mainwindow/core/layout_lists.h"
 
 namespace {
 

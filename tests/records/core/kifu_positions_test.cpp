@@ -10,7 +10,7 @@
 
 #include "records/core/kifu_line.h"
 #include "support/kifu_fields.h"
-#include "replay_board_rows.h"
+#include "records/core/replay_board_rows.h"
 
 namespace {
 
