@@ -1,7 +1,6 @@
 #pragma once
 // The application's resources: pictures and sounds stored as files named by resource ID
-// (<id>.pix or <id>.png, <id>.wav) in the resources folder beside the executable, or in the
-// installed share folder.
+// (<id>.png, <id>.wav) in the resources folder.
 
 #include <memory>
 #include <string>
