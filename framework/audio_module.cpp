@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "framework/audio/audio_output.h"
-#include "framework/core/sound_server.h"
 #include "framework/qt_text.h"
 
 namespace {
@@ -47,10 +46,4 @@ audio::Output* LoadAudioModule() {
   }
   g_moduleState = ModuleState::Loaded;
   return g_output;
-}
-
-audio::Output* AudioOutputIfAny() {
-  if (g_moduleState != ModuleState::NotLoaded) return g_output;
-  if (!SoundServerMayBeReachable(ProcessSurroundings())) return nullptr;
-  return LoadAudioModule();
 }

@@ -79,13 +79,13 @@ struct Sound::Impl {
 
 namespace {
 
-// The first look-up of the audio output loads the audio module and starts Qt's audio
-// backend, which connects to the sound server: some milliseconds with a server, one to find
-// there is none, and as long as a server that does not answer keeps it. A program's first
-// sound is often asked for while its window is still being built; so the look-up waits until
-// the shown windows are on screen and painted and the event loop is idle, or a second has
-// passed (for a window that never gets on screen). The sound asked for last in the meantime
-// plays then.
+// The first look-up of the audio output loads the audio module, and with it Qt Multimedia,
+// whose backend connects to the sound server: 6 to 8 ms with no server to find (a sixth of
+// the program's start-up), some more with one, and as long as a server that does not answer
+// keeps it. The program's first sound is asked for while its window is still being built; so
+// the look-up waits until the shown windows are on screen and painted and the event loop is
+// idle, or a second has passed (for a window that never gets on screen). The sound asked for
+// last in the meantime plays then.
 enum class OutputState { NotLookedUp, Waiting, LookedUp };
 OutputState g_outputState = OutputState::NotLookedUp;
 Sound* g_waitingSound = nullptr;
@@ -144,8 +144,9 @@ void Sound::Play() {
   State().soundLog.push_back(id_);
   auto start = [this] {
     if (!impl_->voice) {
-      // Without a sound server (a test run, a machine without sound) there is no output.
-      audio::Output* output = AudioOutputIfAny();
+      // Without the module there is no output; without a server or a device its voices are
+      // silent.
+      audio::Output* output = LoadAudioModule();
       if (!output) return;
       impl_->voice = output->NewVoice(impl_->pcm.data(), impl_->pcm.size(), impl_->rate, impl_->channels);
       if (!impl_->voice) return;

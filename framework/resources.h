@@ -12,8 +12,8 @@ class Picture;
 
 // A sound, decoded into memory when it is fetched, so that its Play starts at once. The
 // audio output is looked up after the first window is painted (a sound asked for before
-// that plays then), through the audio module, which is loaded only when a sound server may
-// be reached; without a server or a device it plays nothing, silently.
+// that plays then), through the audio module, which the first sound loads; without the
+// module, a server or a device it plays nothing, silently.
 class Sound {
  public:
   Sound(Integer resourceId, std::vector<char> pcm, int sampleRate, int channels);
