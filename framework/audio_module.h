@@ -13,6 +13,6 @@ class Output;
 // is there and plays nothing.
 audio::Output* LoadAudioModule();
 
-// Where the module is looked for: beside the executable first, then in the installed
-// library folder.
+// The module's path: the first of the candidate folders (install_folders.h) that holds it,
+// else where it would be in the first of them.
 std::string AudioModulePath();

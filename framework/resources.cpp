@@ -2,8 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -17,13 +17,17 @@
 #include "framework/audio_module.h"
 #include "framework/framework_state.h"
 #include "framework/graphics.h"
+#include "framework/install_folders.h"
 #include "framework/qt_text.h"
 
 std::string ResourcesDirectory() {
   if (State().resourcesOverride) return *State().resourcesOverride;
-  QString besideExecutable = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
-  if (QDir(besideExecutable).exists()) return toStdString(besideExecutable);
-  return VANTORELLE_SHARE_DIR "/resources";
+  const QStringList candidates = CandidateFolders(InstalledPart::Resources);
+  for (const QString& folder : candidates) {
+    if (QFileInfo(folder).isDir()) return toStdString(folder);
+  }
+  // None is there: every resource is missing, from the first place looked.
+  return toStdString(candidates.front());
 }
 
 namespace {

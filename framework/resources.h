@@ -37,5 +37,6 @@ class ResourceFork {
 
 // The application's resource file.
 ResourceFork& AppResourceFork();
-// The folder the resources are read from.
+// The folder the resources are read from: the first of the candidate folders
+// (install_folders.h) that exists, else the first of them.
 std::string ResourcesDirectory();
