@@ -10,7 +10,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "framework/application_style.h"
 #include "framework/framework_state.h"
 #include "framework/platform.h"
 #include "framework/qt_text.h"
@@ -58,7 +57,6 @@ RuntimeSession::RuntimeSession(int& argc, char** argv) {
     std::jthread fontConfiguration = ReadFontConfiguration();
     qtApp_ = std::make_unique<QApplication>(argc, argv);
     if (fontConfiguration.joinable()) fontConfiguration.join();
-    QApplication::setStyle(NewApplicationStyle(QApplication::style()));
   }
   // The menus and dialogs speak Japanese: their default font is the controls' Japanese one,
   // so that no Latin default font is loaded only to fall back from it for every character.

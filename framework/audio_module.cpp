@@ -2,12 +2,11 @@
 
 #include <dlfcn.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 
 #include "framework/audio/audio_output.h"
-#include "framework/core/sound_server.h"
+#include "framework/install_folders.h"
 #include "framework/qt_text.h"
 
 namespace {
@@ -21,11 +20,13 @@ constexpr const char* kModuleFileName = "vantorelle_audio.so";
 }  // namespace
 
 std::string AudioModulePath() {
-  if (QCoreApplication::instance()) {
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kModuleFileName);
-    if (QFileInfo::exists(beside)) return toStdString(beside);
+  const QStringList candidates = CandidateFolders(InstalledPart::AudioModule);
+  for (const QString& folder : candidates) {
+    const QString path = folder + QLatin1Char('/') + QLatin1String(kModuleFileName);
+    if (QFileInfo::exists(path)) return toStdString(path);
   }
-  return std::string(VANTORELLE_MODULE_DIR "/") + kModuleFileName;
+  // None is there: the load fails and says where it looked first.
+  return toStdString(candidates.front() + QLatin1Char('/') + QLatin1String(kModuleFileName));
 }
 
 audio::Output* LoadAudioModule() {
@@ -47,10 +48,4 @@ audio::Output* LoadAudioModule() {
   }
   g_moduleState = ModuleState::Loaded;
   return g_output;
-}
-
-audio::Output* AudioOutputIfAny() {
-  if (g_moduleState != ModuleState::NotLoaded) return g_output;
-  if (!SoundServerMayBeReachable(ProcessSurroundings())) return nullptr;
-  return LoadAudioModule();
 }

@@ -8,14 +8,11 @@ namespace audio {
 class Output;
 }
 
-// The audio module's output. It is loaded at the first call that finds that a sound server
-// may be reached, and kept; until then every call looks again (a server may start later),
-// and nullptr is returned. A module that cannot be loaded is not tried again.
-audio::Output* AudioOutputIfAny();
-
-// Loads the module whatever the sound server (for tests); nullptr when it cannot be loaded.
+// The audio module's output, loaded at the first call and kept. nullptr when the module
+// cannot be loaded, which is not tried again. Without a sound server or a device the output
+// is there and plays nothing.
 audio::Output* LoadAudioModule();
 
-// Where the module is looked for: beside the executable first, then in the installed
-// library folder.
+// The module's path: the first of the candidate folders (install_folders.h) that holds it,
+// else where it would be in the first of them.
 std::string AudioModulePath();

@@ -2,35 +2,32 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTimer>
 #include <QWindow>
-#include <QtEndian>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "framework/audio/audio_output.h"
 #include "framework/audio_module.h"
 #include "framework/platform.h"
 #include "framework/graphics.h"
-#include "framework/png_reader.h"
+#include "framework/install_folders.h"
 #include "framework/qt_text.h"
 
 std::string ResourcesDirectory() {
   if (std::optional<std::string> folder = CurrentPlatform().ResourcesFolder()) return *folder;
-  QString besideExecutable = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
-  if (QDir(besideExecutable).exists()) return toStdString(besideExecutable);
-  return VANTORELLE_SHARE_DIR "/resources";
+  const QStringList candidates = CandidateFolders(InstalledPart::Resources);
+  for (const QString& folder : candidates) {
+    if (QFileInfo(folder).isDir()) return toStdString(folder);
+  }
+  // None is there: every resource is missing, from the first place looked.
+  return toStdString(candidates.front());
 }
 
 namespace {
@@ -86,13 +83,13 @@ struct Sound::Impl {
 
 namespace {
 
-// The first look-up of the audio output loads the audio module and starts Qt's audio
-// backend, which connects to the sound server: some milliseconds with a server, one to find
-// there is none, and as long as a server that does not answer keeps it. A program's first
-// sound is often asked for while its window is still being built; so the look-up waits until
-// the shown windows are on screen and painted and the event loop is idle, or a second has
-// passed (for a window that never gets on screen). The sound asked for last in the meantime
-// plays then.
+// The first look-up of the audio output loads the audio module, and with it Qt Multimedia,
+// whose backend connects to the sound server: 6 to 8 ms with no server to find (a sixth of
+// the program's start-up), some more with one, and as long as a server that does not answer
+// keeps it. The program's first sound is asked for while its window is still being built; so
+// the look-up waits until the shown windows are on screen and painted and the event loop is
+// idle, or a second has passed (for a window that never gets on screen). The sound asked for
+// last in the meantime plays then.
 enum class OutputState { NotLookedUp, Waiting, LookedUp };
 OutputState g_outputState = OutputState::NotLookedUp;
 Sound* g_waitingSound = nullptr;
@@ -152,8 +149,9 @@ void Sound::Play() { CurrentPlatform().PlaySound(*this); }
 void Sound::startOnOutput() {
   auto start = [this] {
     if (!impl_->voice) {
-      // Without a sound server (a test run, a machine without sound) there is no output.
-      audio::Output* output = AudioOutputIfAny();
+      // Without the module there is no output; without a server or a device its voices are
+      // silent.
+      audio::Output* output = LoadAudioModule();
       if (!output) return;
       impl_->voice = output->NewVoice(impl_->pcm.data(), impl_->pcm.size(), impl_->rate, impl_->channels);
       if (!impl_->voice) return;
@@ -175,71 +173,12 @@ void Sound::Stop() {
   if (impl_->voice) impl_->voice->Stop();
 }
 
-namespace {
-
-// A picture stored as its pixels (<id>.pix): "VPIX", its width and its height as 32-bit
-// little-endian numbers, then its rows top to bottom, each pixel a 32-bit little-endian
-// premultiplied ARGB value. That is the layout the picture is drawn from on this byte order,
-// so the file is mapped and drawn from the mapping: nothing is decoded or copied, however
-// large the picture. The answer is null when there is no such file, and empty when there is
-// one whose size is not what its header says.
-constexpr std::size_t kPixHeaderSize = 12;
-constexpr std::uint32_t kPixLargestSide = 32767;
-
-void unmapPixels(void* info) {
-  auto* file = static_cast<std::pair<void*, std::size_t>*>(info);
-  munmap(file->first, file->second);
-  delete file;
-}
-
-std::optional<QImage> readPixFile(const QString& path) {
-  const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat status {};
-  void* mapped = MAP_FAILED;
-  std::size_t size = 0;
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= static_cast<off_t>(kPixHeaderSize)) {
-    size = static_cast<std::size_t>(status.st_size);
-    mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  }
-  close(fd);
-  if (mapped == MAP_FAILED) return QImage();
-  const auto* bytes = static_cast<const uchar*>(mapped);
-  const std::uint32_t width = qFromLittleEndian<std::uint32_t>(bytes + 4);
-  const std::uint32_t height = qFromLittleEndian<std::uint32_t>(bytes + 8);
-  if (std::memcmp(bytes, "VPIX", 4) != 0 || width == 0 || height == 0 || width > kPixLargestSide ||
-      height > kPixLargestSide || size != kPixHeaderSize + std::size_t{width} * height * 4) {
-    munmap(mapped, size);
-    return QImage();
-  }
-  const int w = static_cast<int>(width), h = static_cast<int>(height);
-  const qsizetype rowBytes = static_cast<qsizetype>(width) * 4;
-  if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) {
-    // The stored bytes run B, G, R, A: read as RGBA with red and blue swapped, into a copy.
-    const QImage stored(bytes + kPixHeaderSize, w, h, rowBytes, QImage::Format_RGBA8888_Premultiplied);
-    QImage image = stored.rgbSwapped().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    munmap(mapped, size);
-    return image;
-  }
-  // Read-only pixels: drawing on the picture gives it a copy of its own.
-  return QImage(bytes + kPixHeaderSize, w, h, rowBytes, QImage::Format_ARGB32_Premultiplied, unmapPixels,
-                new std::pair<void*, std::size_t>(mapped, size));
-}
-
-}  // namespace
-
 std::shared_ptr<Picture> ResourceFork::GetPicture(Integer id) {
-  if (std::optional<QImage> stored = readPixFile(resourcePath(id, "pix"))) {
-    if (stored->isNull()) return nullptr;
-    return std::make_shared<Picture>(*stored);
-  }
-  QFile file(resourcePath(id, "png"));
-  if (!file.open(QIODevice::ReadOnly)) return nullptr;
-  const QByteArray bytes = file.readAll();
-  // Premultiplied already, as the picture keeps its pixels.
-  const QImage image = ReadPng(bytes);
+  QImageReader reader(resourcePath(id, "png"), "png");
+  QImage image = reader.read();
   if (image.isNull()) return nullptr;
-  return std::make_shared<Picture>(image);
+  // Premultiplied, as a picture keeps its pixels for drawing; converted in place.
+  return std::make_shared<Picture>(std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 std::shared_ptr<Sound> ResourceFork::GetSound(Integer id) {

@@ -1,7 +1,6 @@
 #pragma once
 // The application's resources: pictures and sounds stored as files named by resource ID
-// (<id>.pix or <id>.png, <id>.wav) in the resources folder beside the executable, or in the
-// installed share folder.
+// (<id>.png, <id>.wav) in the resources folder.
 
 #include <memory>
 #include <string>
@@ -13,8 +12,8 @@ class Picture;
 
 // A sound, decoded into memory when it is fetched, so that its Play starts at once. The
 // audio output is looked up after the first window is painted (a sound asked for before
-// that plays then), through the audio module, which is loaded only when a sound server may
-// be reached; without a server or a device it plays nothing, silently.
+// that plays then), through the audio module, which the first sound loads; without the
+// module, a server or a device it plays nothing, silently.
 class Sound {
  public:
   Sound(Integer resourceId, std::vector<char> pcm, int sampleRate, int channels);
@@ -43,5 +42,6 @@ class ResourceFork {
 
 // The application's resource file.
 ResourceFork& AppResourceFork();
-// The folder the resources are read from.
+// The folder the resources are read from: the first of the candidate folders
+// (install_folders.h) that exists, else the first of them.
 std::string ResourcesDirectory();

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libpng-dev libfontconfig-dev
+  qt6-base-dev qt6-multimedia-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-motoya-l-maruberi
   clang libclang-rt-14-dev

@@ -3,7 +3,7 @@
 
     168.png  white piece (32 x 32, transparent outside the disc)
     169.png  black piece (32 x 32, transparent outside the disc)
-    170.pix  board background (500 x 400, opaque dark wood, with a pale
+    170.png  board background (500 x 400, opaque dark wood, with a pale
              plaque behind the blue message line)
     174.wav  game start      170.wav  flip
     172.wav  pass            168.wav  game end
@@ -364,19 +364,6 @@ def game_end_sound():
     return buffer
 
 
-def write_pix(path, width, height, pixels):
-    """Writes the pixels as they are drawn, so that the program maps the file and draws from
-    it with nothing to decode: "VPIX", width and height as 32-bit little-endian numbers, then
-    each pixel as a 32-bit little-endian premultiplied ARGB value (bytes B, G, R, A).
-    `pixels` is a bytes-like object of width*height*4 in straight RGBA."""
-    out = bytearray(b"VPIX" + struct.pack("<II", width, height))
-    for i in range(0, width * height * 4, 4):
-        r, g, b, a = pixels[i:i + 4]
-        out += bytes(((b * a + 127) // 255, (g * a + 127) // 255, (r * a + 127) // 255, a))
-    with open(path, "wb") as file:
-        file.write(out)
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources")
@@ -387,9 +374,7 @@ def main():
 
     write_png(out("168.png"), PIECE_SIZE, PIECE_SIZE, piece_pixels(white_shade))
     write_png(out("169.png"), PIECE_SIZE, PIECE_SIZE, piece_pixels(black_shade))
-    # As its pixels: it is drawn at every start, and decoding even a stored PNG of it took
-    # longer than anything else the first paint does but the text.
-    write_pix(out("170.pix"), BACK_WIDTH, BACK_HEIGHT, background_pixels())
+    write_png(out("170.png"), BACK_WIDTH, BACK_HEIGHT, background_pixels())
     write_wav(out("174.wav"), game_start_sound())
     write_wav(out("170.wav"), flip_sound(), fade=0.002)
     write_wav(out("172.wav"), pass_sound())
