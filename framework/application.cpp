@@ -40,8 +40,13 @@ std::vector<std::string> FileType::extensionList() const {
 namespace {
 
 // Fontconfig reads its dozens of configuration files once, on the first font anyone asks
-// for; that takes as long as connecting to the display, and needs no display, so it is read
-// while the connection is made. Qt then finds it loaded. Joined before any font is used.
+// for; that takes as long as connecting to the display (4 to 5 ms of start-up here), and needs
+// no display, so it is read on a second thread while the connection is made. That is safe:
+// the thread runs no code of the program or of Qt, only FcInit, whose one-time set-up
+// fontconfig guards itself (it installs the configuration by an atomic compare-and-swap, so
+// a caller on another thread at the same moment at worst builds a second one and drops it);
+// and it is joined before the program starts, so before any font is used. Qt then finds the
+// configuration loaded.
 std::jthread ReadFontConfiguration() {
   try {
     return std::jthread([] { FcInit(); });

@@ -25,8 +25,9 @@ void RunEventLoopFor(int ms);
 // start).
 void DestroyAllWindows();
 
-// Loads the audio module as if a sound server could be reached, so that later sounds play
-// through it (silently without a device); false when it cannot be loaded.
+// Loads the audio module now rather than at the first sound, so that a test can tell it is
+// there; later sounds play through it (silently without a device). False when it cannot be
+// loaded.
 bool LoadAudioModule();
 
 }  // namespace support
