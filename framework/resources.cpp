@@ -4,11 +4,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QTimer>
-#include <QWindow>
+#include <QWidget>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -84,12 +83,14 @@ struct Sound::Impl {
 namespace {
 
 // The first look-up of the audio output loads the audio module, and with it Qt Multimedia,
-// whose backend connects to the sound server: 6 to 8 ms with no server to find (a sixth of
-// the program's start-up), some more with one, and as long as a server that does not answer
-// keeps it. The program's first sound is asked for while its window is still being built; so
-// the look-up waits until the shown windows are on screen and painted and the event loop is
-// idle, or a second has passed (for a window that never gets on screen). The sound asked for
-// last in the meantime plays then.
+// whose backend connects to the sound server: 6 to 8 ms with no server to find, some more
+// with one, and as long as a server that does not answer keeps it. The program's first sound
+// is asked for while its window is still being built; so the look-up waits until a shown
+// window has been painted and the event loop is then idle, or a second has passed (for a
+// window that never gets on screen). The sound asked for last in the meantime plays then.
+// A window that is exposed is not yet painted: its paint may wait for an update request, and
+// a look-up made in between kept the first paint waiting for the module, 7 ms of a 56 ms
+// start-up offscreen and 19 ms of 78 ms on X11.
 enum class OutputState { NotLookedUp, Waiting, LookedUp };
 OutputState g_outputState = OutputState::NotLookedUp;
 Sound* g_waitingSound = nullptr;
@@ -97,38 +98,42 @@ std::function<void()> g_startWaitingSound;
 
 constexpr int kLookUpBoundMs = 1000;
 
-bool WindowsAreOnScreen() {
-  bool exposed = false;
-  for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    if (window->isVisible() && !window->isExposed()) return false;
-    exposed = exposed || window->isExposed();
-  }
-  return exposed;
-}
-
 void LookUpAudioOutput() {
   if (g_outputState != OutputState::Waiting) return;
   g_outputState = OutputState::LookedUp;
   if (std::exchange(g_waitingSound, nullptr)) g_startWaitingSound();
 }
 
+// Sees the first paint of a shown window, then the event loop about to wait for more events,
+// and looks the output up on the loop's next turn.
+class FirstPaintThenIdle : public QObject {
+ public:
+  explicit FirstPaintThenIdle(QCoreApplication* app) : QObject(app) { app->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window()->isVisible()) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &FirstPaintThenIdle::whenIdle);
+      }
+    }
+    return false;
+  }
+
+ private:
+  void whenIdle() {
+    // Not inside the dispatcher's own call: a timer due now wakes the loop for it.
+    QTimer::singleShot(0, QCoreApplication::instance(), LookUpAudioOutput);
+    deleteLater();
+  }
+};
+
 void LookUpAudioOutputLater() {
   g_outputState = OutputState::Waiting;
   QCoreApplication* app = QCoreApplication::instance();
   QTimer::singleShot(kLookUpBoundMs, app, LookUpAudioOutput);
-  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-  if (!dispatcher) return;
-  auto connection = std::make_shared<QMetaObject::Connection>();
-  auto whenIdle = [connection, app] {
-    if (g_outputState != OutputState::Waiting) {
-      QObject::disconnect(*connection);
-    } else if (WindowsAreOnScreen()) {
-      QObject::disconnect(*connection);
-      // Not inside the dispatcher's own call: a timer due now wakes the loop for it.
-      QTimer::singleShot(0, app, LookUpAudioOutput);
-    }
-  };
-  *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, app, whenIdle);
+  new FirstPaintThenIdle(app);  // the application owns it until it is done
 }
 
 }  // namespace
