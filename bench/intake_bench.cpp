@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -169,8 +170,10 @@ void BM_SetKifuFiveMillionPairs(benchmark::State& state) {
 }
 BENCHMARK(BM_SetKifuFiveMillionPairs)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One run, since the list and the store keep what they read: the intake of the file, then a
-// scroll of the list to its last row with a repaint.
+// The intake of the file, then a scroll of the list to its last row with a repaint; three
+// runs, each after the list and the store are emptied, of which the fastest is set against
+// the fastest wc -l (the first run also pays for what the window does once, such as the
+// glyphs of the names it paints first, and is printed beside it).
 void BM_IntakeOfAMillionRecords(benchmark::State& state) {
   MainWindow& window = Program();
   const std::string file = RecordFile();
@@ -189,7 +192,7 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
   auto* view = static_cast<QAbstractItemView*>(list.widget());
   const double residentBefore = StatusMegabytes("VmRSS");
   ResetResidentPeak();
-  double intakeSeconds = 0, scrollEndMilliseconds = 0, scrollTopMilliseconds = 0;
+  double intakeSeconds = 1e9, firstIntakeSeconds = 0, scrollEndMilliseconds = 0, scrollTopMilliseconds = 0;
   for (auto _ : state) {
     window.PushButton8_Action();
     fake::QueueOpenDialogResult(file);
@@ -198,7 +201,9 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
     // Listed means on screen: the view lays the rows out on the event loop, then paints.
     QCoreApplication::processEvents();
     view->viewport()->repaint();
-    intakeSeconds = Seconds(std::chrono::steady_clock::now() - start);
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    if (firstIntakeSeconds == 0) firstIntakeSeconds = seconds;
+    intakeSeconds = std::min(intakeSeconds, seconds);
 
     QElapsedTimer scroll;
     scroll.start();
@@ -218,6 +223,7 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
   state.counters["file_MB"] = fileMB;
   state.counters["wc_s"] = wcSeconds;
   state.counters["intake_s"] = intakeSeconds;
+  state.counters["first_intake_s"] = firstIntakeSeconds;
   state.counters["intake_per_wc"] = intakeSeconds / wcSeconds;
   state.counters["process_peak_MB"] = peak;
   state.counters["peak_per_file"] = peak / fileMB;
@@ -229,8 +235,9 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
 
   auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
   std::printf("intake of %d records, %.1f MB:\n", kRecords, fileMB);
-  std::printf("  read, stored, listed and painted in %.3f s, %.1f times wc -l (%.3f s): within %.0f times %s\n",
-              intakeSeconds, intakeSeconds / wcSeconds, wcSeconds, kMostIntakePerWc,
+  std::printf("  read, stored, listed and painted in %.3f s (first run %.3f s), %.1f times wc -l (%.3f s): "
+              "within %.0f times %s\n",
+              intakeSeconds, firstIntakeSeconds, intakeSeconds / wcSeconds, wcSeconds, kMostIntakePerWc,
               verdict(intakeSeconds <= kMostIntakePerWc * wcSeconds));
   std::printf("  process peak %.0f MB, %.2f times the file: within %.1f times %s\n", peak, peak / fileMB,
               kMostPeakPerFile, verdict(peak <= kMostPeakPerFile * fileMB));
@@ -238,7 +245,7 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
               kMostScrollMilliseconds, verdict(scrollEndMilliseconds < kMostScrollMilliseconds));
   std::fflush(stdout);
 }
-BENCHMARK(BM_IntakeOfAMillionRecords)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IntakeOfAMillionRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Where the intake's time goes: the file read and decoded, its lines read into the store,
 // and the list built from the store (the view's layout included). Run after the intake above,
