@@ -17,9 +17,46 @@
 #include "framework/files.h"
 #include "framework/menu.h"
 #include "framework/qt_text.h"
-#include "framework/window_internal.h"
 
 namespace {
+
+// The items of a drop that the window accepts: files of its accepted types, text when it
+// accepts text.
+std::vector<DragItem::Item> FilterDropItems(const Window& window, std::vector<DragItem::Item> items) {
+  std::vector<DragItem::Item> kept;
+  for (auto& item : items) {
+    if (item.path) {
+      QString suffix = QFileInfo(toQString(*item.path)).suffix().toLower();
+      bool typed = false;
+      for (const auto& typeName : window.acceptedFileTypes()) {
+        if (const FileType* type = FindFileType(typeName)) {
+          for (const auto& ext : type->extensionList()) {
+            if (suffix == toQString(ext)) typed = true;
+          }
+        }
+      }
+      if (typed) kept.push_back(DragItem::Item{std::nullopt, item.path});
+    } else if (item.text && window.acceptsText()) {
+      kept.push_back(DragItem::Item{item.text, std::nullopt});
+    }
+  }
+  return kept;
+}
+
+// What a drop from the desktop carries: its local files or, with none, its text.
+std::vector<DragItem::Item> DroppedItems(const QMimeData* mime) {
+  std::vector<DragItem::Item> items;
+  if (!mime) return items;
+  // A file manager sends a file together with its name as text: a drop with files is a drop
+  // of files.
+  if (mime->hasUrls()) {
+    for (const QUrl& url : mime->urls()) {
+      if (url.isLocalFile()) items.push_back(DragItem::Item{std::nullopt, toStdString(url.toLocalFile())});
+    }
+  }
+  if (items.empty() && mime->hasText()) items.push_back(DragItem::Item{toStdString(mime->text()), std::nullopt});
+  return items;
+}
 
 class ContentWidget : public QWidget {
  public:
@@ -45,60 +82,23 @@ class MainWindowWidget : public QMainWindow {
     Dispatch([&] { allow = window_.closeRequested(); });
     event->setAccepted(allow);
   }
-  void dragEnterEvent(QDragEnterEvent* event) override {
-    if (!AcceptedDropItems(window_, event->mimeData()).empty()) event->acceptProposedAction();
-  }
-  void dragMoveEvent(QDragMoveEvent* event) override {
-    if (!AcceptedDropItems(window_, event->mimeData()).empty()) event->acceptProposedAction();
-  }
+  void dragEnterEvent(QDragEnterEvent* event) override { acceptIfWanted(event); }
+  void dragMoveEvent(QDragMoveEvent* event) override { acceptIfWanted(event); }
   void dropEvent(QDropEvent* event) override {
-    auto items = AcceptedDropItems(window_, event->mimeData());
-    if (items.empty()) return;
-    event->acceptProposedAction();
-    DragItem drag(std::move(items));
-    Dispatch([&] { window_.deliverDrop(drag); });
+    Dispatch([&] {
+      if (window_.dropItems(DroppedItems(event->mimeData()))) event->acceptProposedAction();
+    });
   }
 
  private:
+  void acceptIfWanted(QDropEvent* event) {
+    if (!FilterDropItems(window_, DroppedItems(event->mimeData())).empty()) event->acceptProposedAction();
+  }
+
   Window& window_;
 };
 
 }  // namespace
-
-std::vector<DragItem::Item> FilterDropItems(const Window& window, std::vector<DragItem::Item> items) {
-  std::vector<DragItem::Item> kept;
-  for (auto& item : items) {
-    if (item.path) {
-      QString suffix = QFileInfo(toQString(*item.path)).suffix().toLower();
-      bool typed = false;
-      for (const auto& typeName : window.acceptedFileTypes()) {
-        if (const FileType* type = FindFileType(typeName)) {
-          for (const auto& ext : type->extensionList()) {
-            if (suffix == toQString(ext)) typed = true;
-          }
-        }
-      }
-      if (typed) kept.push_back(DragItem::Item{std::nullopt, item.path});
-    } else if (item.text && window.acceptsText()) {
-      kept.push_back(DragItem::Item{item.text, std::nullopt});
-    }
-  }
-  return kept;
-}
-
-std::vector<DragItem::Item> AcceptedDropItems(const Window& window, const QMimeData* mime) {
-  std::vector<DragItem::Item> items;
-  if (!mime) return items;
-  // A file manager sends a file together with its name as text: a drop with files is a drop
-  // of files.
-  if (mime->hasUrls()) {
-    for (const QUrl& url : mime->urls()) {
-      if (url.isLocalFile()) items.push_back(DragItem::Item{std::nullopt, toStdString(url.toLocalFile())});
-    }
-  }
-  if (items.empty() && mime->hasText()) items.push_back(DragItem::Item{toStdString(mime->text()), std::nullopt});
-  return FilterDropItems(window, std::move(items));
-}
 
 Window::Window() = default;
 
@@ -301,13 +301,12 @@ void Window::contentWidthChanged(Integer newWidth) {
   }
 }
 
-void Window::deliverDrop(DragItem& item) { DropObject(item, 0); }
-
-void Window::dropItems(std::vector<DragItem::Item> items) {
-  auto kept = FilterDropItems(*this, std::move(items));
-  if (kept.empty()) return;
+bool Window::dropItems(std::vector<DragItem::Item> items) {
+  std::vector<DragItem::Item> kept = FilterDropItems(*this, std::move(items));
+  if (kept.empty()) return false;
   DragItem drag(std::move(kept));
-  deliverDrop(drag);
+  DropObject(drag, 0);
+  return true;
 }
 
 bool Window::closeRequested() { return !CancelClose(false); }

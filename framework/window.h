@@ -98,10 +98,9 @@ class Window : public Object {
   // Raises the Open events of the controls, then the window's, and shows the window.
   void openNow();
   void contentWidthChanged(Integer newWidth);
-  void deliverDrop(DragItem& item);
-  // Delivers a drop of these items as a drop from the desktop would: the items the window
-  // does not accept are left out, and nothing is delivered when none is left.
-  void dropItems(std::vector<DragItem::Item> items);
+  // Delivers a drop of these items, the road of every drop from the desktop: the items the
+  // window does not accept are left out, and nothing is delivered when none is left (false).
+  bool dropItems(std::vector<DragItem::Item> items);
   bool closeRequested();
 
  private:
