@@ -130,6 +130,7 @@ void Window::assignProperty(std::size_t id, const PropertyValue& v) {
   else if (name == "MinimizeButton") minimizeButton_ = PropertyBoolean(v);
   // Placement 0, Frame 0, MacProcId 0: an ordinary document window at the default place.
   applySizeLimits();
+  applyFrameButtons();
 }
 
 void Window::Construct() {
@@ -141,6 +142,7 @@ void Window::Construct() {
   CreateControls();
   AddMenuHandlers();
   applySizeLimits();
+  applyFrameButtons();
   if (RuntimeStarted()) openNow();
 }
 
@@ -189,11 +191,13 @@ Integer Window::Top() const { return qt_ ? qt_->geometry().y() : 0; }
 
 void Window::SetWidth(Integer width) {
   width_ = width;
+  applySizeLimits();
   if (qt_ && qt_->isVisible()) qt_->resize(width_, qt_->height() - content_->height() + height_);
 }
 
 void Window::SetHeight(Integer height) {
   height_ = height;
+  applySizeLimits();
   if (qt_ && qt_->isVisible()) qt_->resize(qt_->width(), qt_->height() - content_->height() + height_);
 }
 
@@ -204,25 +208,37 @@ void Window::SetVisible(bool visible) {
   else if (!visible) qt_->hide();
 }
 
+int Window::menuBarHeight() const {
+  return qt_->menuWidget() && menuBarVisible_ ? qt_->menuWidget()->sizeHint().height() : 0;
+}
+
 void Window::applySizeLimits() {
   if (!qt_) return;
-  content_->setMinimumSize(minWidth_, minHeight_);
-  content_->setMaximumSize(maxWidth_, maxHeight_);
+  const QSize least = resizeable_ ? QSize(minWidth_, minHeight_) : QSize(width_, height_);
+  const QSize most = resizeable_ ? QSize(maxWidth_, maxHeight_) : QSize(width_, height_);
+  content_->setMinimumSize(least);
+  content_->setMaximumSize(most);
+  // The window manager knows only the top-level window's limits, which hold the menu bar
+  // too; Qt does not pass the content's maximum up to it on its own.
+  const QSize menu(0, menuBarHeight());
+  qt_->setMinimumSize(least + menu);
+  qt_->setMaximumSize((most + menu).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+}
+
+void Window::applyFrameButtons() {
+  if (!qt_) return;
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint;
   if (closeButton_) flags |= Qt::WindowCloseButtonHint;
   if (minimizeButton_) flags |= Qt::WindowMinimizeButtonHint;
   if (maximizeButton_) flags |= Qt::WindowMaximizeButtonHint;
   qt_->setWindowFlags(flags);
-  if (!resizeable_) {
-    content_->setMinimumSize(width_, height_);
-    content_->setMaximumSize(width_, height_);
-  }
 }
 
 void Window::SetMenuBar(MenuBar* bar) {
   menuBar_ = bar;
   if (bar && qt_) InstallMenuBar(*this, *bar);
+  applySizeLimits();
 }
 
 void Window::AcceptFileDrop(std::string_view fileTypeName) {
@@ -259,8 +275,9 @@ void Window::Close() {
 void Window::Show() {
   if (!qt_) return;
   if (!qt_->isVisible()) {
-    int menuHeight = (qt_->menuWidget() && menuBarVisible_) ? qt_->menuWidget()->sizeHint().height() : 0;
-    qt_->resize(width_, height_ + menuHeight);
+    // The menu bar may have changed since the limits were set; they hold its height.
+    applySizeLimits();
+    qt_->resize(width_, height_ + menuBarHeight());
   }
   qt_->show();
 }

@@ -105,7 +105,13 @@ class Window : public Object {
 
  private:
   void adopt(std::unique_ptr<Object> control);
+  // The height of the menu bar above the content, 0 without one.
+  int menuBarHeight() const;
+  // The content's size limits, and the window's with its menu bar: the list's limits, or its
+  // size when it is not resizeable.
   void applySizeLimits();
+  // The buttons of the frame; Qt hides a shown window whose flags change.
+  void applyFrameButtons();
 
   struct Entry {
     Object* single = nullptr;

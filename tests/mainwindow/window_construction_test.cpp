@@ -188,6 +188,19 @@ TEST_F(WindowConstruction, WideningMovesTheControlsLockedRight) {
   EXPECT_EQ(Control<RectControl>(window, "PushButton7").Left(), 619);
 }
 
+// The window manager enforces only the top-level window's limits: with the content's alone,
+// the window could be stretched taller, showing a grey band below the controls.
+TEST_F(WindowConstruction, TheShownWindowTellsItsLimitsWithTheMenuBar) {
+  QMainWindow* qt = ProgramTest::window().mainWindow();
+  ASSERT_TRUE(qt->isVisible());
+  ASSERT_NE(qt->menuWidget(), nullptr);
+  const int menu = qt->menuWidget()->height();
+  EXPECT_GT(menu, 0);
+  EXPECT_EQ(qt->minimumSize(), QSize(700, 500 + menu));
+  EXPECT_EQ(qt->maximumSize(), QSize(1800, 500 + menu));
+  EXPECT_EQ(qt->height(), 500 + menu);
+}
+
 TEST_F(WindowConstruction, ClosingTheWindowQuitsWithStatusZero) {
   MainWindow& window = ProgramTest::window();
   window.mainWindow()->close();
