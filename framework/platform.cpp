@@ -4,10 +4,16 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QStringList>
+#include <QTranslator>
 
 #include "framework/application.h"
+#include "framework/framework_state.h"
 #include "framework/qt_text.h"
 #include "framework/resources.h"
 
@@ -29,10 +35,34 @@ QString OpenDialogFilter(std::string_view fileTypeNames) {
   return patterns.isEmpty() ? QString() : QStringLiteral("(%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
+// The window a dialog serves: the active one, else the first of the framework's on screen.
+QWidget* DialogParent() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (const auto& window : State().windows) {
+    if (window->mainWindow() && window->mainWindow()->isVisible()) return window->mainWindow();
+  }
+  return nullptr;
+}
+
+// Qt's own dialogs speak the desktop's language where Qt has a translation for it. The
+// translation is loaded when the first dialog opens, so that start-up does not pay for it.
+void LoadQtTranslation() {
+  static QPointer<QTranslator> loaded;
+  if (loaded || !QCoreApplication::instance()) return;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+  loaded = translator;
+}
+
 class Desktop final : public Platform {
  public:
   std::optional<std::string> ChooseOpenFile(std::string_view fileTypeNames) override {
-    const QString path = QFileDialog::getOpenFileName(nullptr, QString(), QString(), OpenDialogFilter(fileTypeNames));
+    LoadQtTranslation();
+    const QString path =
+        QFileDialog::getOpenFileName(DialogParent(), QString(), QString(), OpenDialogFilter(fileTypeNames));
     if (path.isEmpty()) return std::nullopt;
     return toStdString(path);
   }
