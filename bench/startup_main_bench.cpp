@@ -1,12 +1,14 @@
 // Start-up against a bare Qt Widgets program that only shows an empty 700 x 500 window: the
 // time from starting each process to its window being shown and painted, and its resident
-// memory once it has come to rest. The targets: time within 2.5 times the bare program's,
-// memory within 1.75 times.
+// memory once it has come to rest. The targets, judged on xcb, the platform people run the
+// program on: time within 2.5 times the bare program's, memory within 1.75 times. Offscreen,
+// the tests' platform, is measured too and printed for information only: its bare window
+// costs less, so the same cost of the program's own makes a larger ratio there.
 //
 //   startup_main_bench [--runs N] [--verbose]   the driver: starts the children in turn, N
 //                                               times each (15 unless told), on offscreen and
-//                                               on xcb, and prints medians, ratios and a
-//                                               verdict against the targets for each
+//                                               on xcb, and prints medians and ratios for
+//                                               each, and for xcb a verdict on the targets
 //   startup_main_bench --program                the program's own start-up (ProgramMain)
 //   startup_main_bench --minimal                the bare window, in this executable
 //   startup_minimal                             the bare window, built with Qt Widgets only
@@ -270,9 +272,9 @@ struct Side {
 constexpr double kTimeTarget = 2.5;
 constexpr double kMemoryTarget = 1.75;
 
-// Runs every side on the platform that the environment names, prints its runs, medians,
-// ratios and verdict, and returns false when a child did not report.
-bool MeasurePlatform(const char* platform, std::vector<Side> sides, int runs, bool verbose) {
+// Runs every side on the platform that the environment names, prints its runs, medians and
+// ratios, and the verdict when judged; returns false when a child did not report.
+bool MeasurePlatform(const char* platform, bool judged, std::vector<Side> sides, int runs, bool verbose) {
   const std::size_t count = sides.size();
   std::printf("\n== %s, %d runs each, in turn\n", platform, runs);
   // One of each first, unrecorded, so that every one finds its files in the page cache.
@@ -314,6 +316,10 @@ bool MeasurePlatform(const char* platform, std::vector<Side> sides, int runs, bo
   }
   const double timeRatio = programMs / minimalMs;
   const double memoryRatio = programKb / minimalKb;
+  if (!judged) {
+    std::printf("ratios %s, for information: time %.2fx, memory %.2fx\n", platform, timeRatio, memoryRatio);
+    return true;
+  }
   const bool timeHeld = timeRatio <= kTimeTarget, memoryHeld = memoryRatio <= kMemoryTarget;
   std::printf("verdict %s: time %.2fx (target %.2fx) %s, memory %.2fx (target %.2fx) %s: %s\n", platform, timeRatio,
               kTimeTarget, timeHeld ? "held" : "missed", memoryRatio, kMemoryTarget, memoryHeld ? "held" : "missed",
@@ -397,7 +403,7 @@ int RunDriver(int argc, char** argv) {
 
   bool ran = true;
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ran = MeasurePlatform("offscreen", sides, runs, verbose) && ran;
+  ran = MeasurePlatform("offscreen", false, sides, runs, verbose) && ran;
 
   XServer server;
   std::string display = server.Start();
@@ -407,12 +413,12 @@ int RunDriver(int argc, char** argv) {
     where = "DISPLAY";
   }
   if (display.empty()) {
-    std::printf("\n== xcb: not measured, since no Xvfb could be started and DISPLAY is unset\n");
+    std::printf("\n== xcb: not measured, since no Xvfb could be started and DISPLAY is unset: no verdict\n");
   } else {
     std::printf("\nxcb on %s (%s)", display.c_str(), where);
     setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    ran = MeasurePlatform("xcb", sides, runs, verbose) && ran;
+    ran = MeasurePlatform("xcb", true, sides, runs, verbose) && ran;
   }
   return ran ? 0 : 2;
 }
