@@ -17,16 +17,11 @@
 
 namespace {
 
-constexpr Integer kCellCount = 100;
-
-MainWindow::reversiCanvas1& CellOf(MainWindow& window, Integer i) {
-  return ControlByNameIndex<MainWindow::reversiCanvas1>(window, "reversiCanvas1", i);
-}
-
 // A turn timer's firing opens the click gate that the end of the move closed, before the
 // controller starts the next step.
 void OpenClickGate() {
-  for (Integer i = 0; i < kCellCount; ++i) CellOf(MainWindow::Instance(), i).WaitCheck = false;
+  MainWindow& window = MainWindow::Instance();
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) window.BoardCell(i).WaitCheck = false;
 }
 
 // A sound found once is kept for the life of the process; a missing one stays null in the
@@ -66,7 +61,7 @@ void MainWindow::BackgroundCanvas_Paint(Graphics&) {
 void MainWindow::reversiCanvas1_TurnEnd(reversiCanvas1& sender) {
   p_Reversi->MP_TurnEnd();
   const bool moverFlag = sender.SenkouCheck;
-  for (Integer i = 0; i < kCellCount; ++i) CellOf(*this, i).SenkouCheck = !moverFlag;
+  for (Integer i = 0; i < kCellCount; ++i) BoardCell(i).SenkouCheck = !moverFlag;
 }
 
 void MainWindow::reversiCanvas1_ReverseSound(reversiCanvas1&) { MP_Sound(3); }
