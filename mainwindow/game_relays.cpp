@@ -10,6 +10,7 @@
 #include "framework/graphics.h"
 #include "framework/resources.h"
 #include "framework/runtime.h"
+#include "game/board_font.h"
 #include "game/reversi.h"
 #include "game/text_canvases.h"
 #include "mainwindow/main_window.h"
@@ -106,7 +107,7 @@ void MainWindow::StartButtonCanvas_Paint(Graphics& g) {
   g.ForeColor = RGB(100, 100, 255);
   g.FillRect(0, 0, g.Width(), g.Height());
   g.Bold = true;
-  g.TextFont = "ヒラギノ丸ゴ Pro W4";
+  g.TextFont = std::string(kBoardFont);
   g.TextSize = 18;
   g.ForeColor = RGB(255, 255, 255);
   g.DrawString("開始", 10, 23);
