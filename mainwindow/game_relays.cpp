@@ -14,7 +14,6 @@
 #include "game/reversi.h"
 #include "game/text_canvases.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/sounds.h"
 
 namespace {
 
@@ -31,8 +30,6 @@ std::shared_ptr<Sound> CachedSound(std::shared_ptr<Sound>& cache, Integer resour
   if (!cache) cache = AppResourceFork().GetSound(resourceId);
   return cache;
 }
-
-}  // namespace
 
 std::shared_ptr<Sound> GameStartSE() {
   static std::shared_ptr<Sound> _snd;
@@ -53,6 +50,8 @@ std::shared_ptr<Sound> endsound() {
   static std::shared_ptr<Sound> _snd;
   return CachedSound(_snd, 168);
 }
+
+}  // namespace
 
 void MainWindow::BackgroundCanvas_Paint(Graphics&) {
   // The controller draws through the canvas's own surface, not through the paint's.
