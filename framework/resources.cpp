@@ -83,14 +83,14 @@ struct Sound::Impl {
 namespace {
 
 // The first look-up of the audio output loads the audio module, and with it Qt Multimedia,
-// whose backend connects to the sound server: 6 to 8 ms with no server to find, some more
-// with one, and as long as a server that does not answer keeps it. The program's first sound
-// is asked for while its window is still being built; so the look-up waits until a shown
-// window has been painted and the event loop is then idle, or a second has passed (for a
-// window that never gets on screen). The sound asked for last in the meantime plays then.
-// A window that is exposed is not yet painted: its paint may wait for an update request, and
-// a look-up made in between kept the first paint waiting for the module, 7 ms of a 56 ms
-// start-up offscreen and 19 ms of 78 ms on X11.
+// whose backend connects to the sound server: a good part of the start-up with no server to
+// find, more with one, and as long as a server that does not answer keeps it. The program's
+// first sound is asked for while its window is still being built; so the look-up waits until
+// a shown window has been painted and the event loop is then idle, or a second has passed
+// (for a window that never gets on screen). The sound asked for last in the meantime plays
+// then. A window that is exposed is not yet painted: its paint may wait for an update
+// request, and a look-up made in between keeps the first paint waiting for the module (the
+// start-up benchmark times that paint).
 enum class OutputState { NotLookedUp, Waiting, LookedUp };
 OutputState g_outputState = OutputState::NotLookedUp;
 Sound* g_waitingSound = nullptr;

@@ -17,13 +17,10 @@ namespace {
 // anew, which the window's name-and-index table keeps cheap.
 MainWindow& Win() { return MainWindow::Instance(); }
 
-MainWindow::reversiCanvas1& Cell(Integer i) {
-  return ControlByNameIndex<MainWindow::reversiCanvas1>(Win(), "reversiCanvas1", i);
-}
+MainWindow::reversiCanvas1& Cell(Integer i) { return Win().BoardCell(i); }
 
 Timer& TimerNamed(std::string_view name) { return ControlByName<Timer>(Win(), name); }
 
-constexpr Integer kCellCount = 100;
 constexpr std::string_view kCR = "\r";
 
 // The CellIndex steps of the eight directions, clockwise from north.
@@ -92,7 +89,7 @@ void reversi::MP_8x8set() {
 }
 
 void reversi::MP_AllInitialize() {
-  for (Integer i = 0; i < kCellCount; ++i) Cell(i).MP_AllInitialize();
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) Cell(i).MP_AllInitialize();
   p_JibunPiece = 0;
   p_TurnCount = 0;
   p_BoardNo = 0;
@@ -126,7 +123,7 @@ void reversi::MP_Start() {
   MP_BoardSet();
   MP_Print("開始");
   p_SenkouCheck = true;
-  for (Integer i = 0; i < kCellCount; ++i) {
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) {
     Cell(i).SenkouCheck = true;
     Cell(i).PlayPieceColor = 2;
   }
@@ -136,10 +133,10 @@ void reversi::MP_Start() {
 }
 
 void reversi::MP_TurnEnd() {
-  for (Integer i = 0; i < kCellCount; ++i) Cell(i).MP_TurnInitialize();
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) Cell(i).MP_TurnInitialize();
   // The board refuses clicks until a turn timer starts the next turn, so that a side never
   // moves twice in a row; the timers' handlers open the gate again.
-  for (Integer i = 0; i < kCellCount; ++i) Cell(i).WaitCheck = true;
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) Cell(i).WaitCheck = true;
   p_ActionCheck = false;
   p_TurnCount = p_TurnCount + 1;
   MP_GameInfo();
@@ -151,7 +148,7 @@ void reversi::MP_NextTurn() {
   // show another position afterwards, and a click there must not let the side that just
   // moved move again.
   const Integer colour = p_TurnCount % 2 == 0 ? 2 : 1;
-  for (Integer i = 0; i < kCellCount; ++i) Cell(i).PlayPieceColor = colour;
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) Cell(i).PlayPieceColor = colour;
   if (MP_GameEndCheck()) {
     MP_GameEndMassage();
     return;
@@ -172,7 +169,7 @@ void reversi::MP_NextTurn() {
     // Until the pass has ended the turn, the passing side's clicks are refused too: replay
     // may meanwhile show a position where it could move, and a move then would be followed
     // by the pass, ending the other side's turn unplayed.
-    for (Integer i = 0; i < kCellCount; ++i) Cell(i).WaitCheck = true;
+    for (Integer i = 0; i < MainWindow::kCellCount; ++i) Cell(i).WaitCheck = true;
     TimerNamed("TurnSkipTimer").SetMode(1);
   } else {
     p_TurnSkip = 0;
@@ -182,7 +179,7 @@ void reversi::MP_NextTurn() {
 
 bool reversi::MP_ReverseCheck(bool all) {
   bool found = false;
-  for (Integer i = 0; i < kCellCount; ++i) {
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) {
     if (Cell(i).UseCheck && Cell(i).PieceCheck == 0) {
       if (Cell(i).MP_DirectionCheck()) {
         found = true;
@@ -190,7 +187,7 @@ bool reversi::MP_ReverseCheck(bool all) {
       }
     }
   }
-  for (Integer i = 0; i < kCellCount; ++i) Cell(i).MP_TurnInitialize();
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) Cell(i).MP_TurnInitialize();
   return found;
 }
 
@@ -208,7 +205,7 @@ void reversi::MP_TurnMassage() {
 }
 
 bool reversi::MP_GameEndCheck() {
-  for (Integer i = 0; i < kCellCount; ++i) {
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) {
     if (Cell(i).UseCheck && Cell(i).PieceCheck == 0) return false;
   }
   return true;
@@ -217,7 +214,7 @@ bool reversi::MP_GameEndCheck() {
 Integer reversi::MP_ColorCount(Integer color) {
   if (color != 1 && color != 2) return 0;
   Integer count = 0;
-  for (Integer i = 0; i < kCellCount; ++i) {
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) {
     if (Cell(i).UseCheck && Cell(i).PieceCheck == color) ++count;
   }
   return count;
@@ -277,10 +274,10 @@ void reversi::MP_BackSet() {
     // Every shadow before any square, so that each square covers most of its own shadow
     // and leaves a 2-pixel band along its right and lower edges.
     g.ForeColor = RGB(0, 0, 0);
-    for (Integer i = 0; i < kCellCount; ++i) {
+    for (Integer i = 0; i < MainWindow::kCellCount; ++i) {
       if (Cell(i).UseCheck) g.FillRect(Cell(i).Left() + 2, Cell(i).Top() + 2, 32, 32);
     }
-    for (Integer i = 0; i < kCellCount; ++i) {
+    for (Integer i = 0; i < MainWindow::kCellCount; ++i) {
       if (Cell(i).UseCheck) {
         g.ForeColor = RGB(0, 140, 0);
         g.FillRect(Cell(i).Left(), Cell(i).Top(), 32, 32);

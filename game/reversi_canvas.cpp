@@ -5,12 +5,10 @@
 #include "app/app.h"
 #include "framework/core/class_tables.h"
 #include "framework/graphics.h"
+#include "game/board_font.h"
 #include "game/pictures.h"
 
 namespace {
-
-// The font of the board's labels, the message line and the panel.
-constexpr std::string_view kBoardFont = "ヒラギノ丸ゴ Pro W4";
 
 // The label of a border cell: the column letters along the top row, the row digits down the
 // left column; every other cell has none.

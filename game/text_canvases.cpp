@@ -1,13 +1,10 @@
 #include "game/text_canvases.h"
 
-#include <string_view>
-
 #include "framework/core/class_tables.h"
 #include "framework/graphics.h"
+#include "game/board_font.h"
 
 namespace {
-
-constexpr std::string_view kBoardFont = "ヒラギノ丸ゴ Pro W4";
 
 // p_Text is the one property that follows Canvas's in both classes' table.
 bool AssignText(std::string& text, std::size_t id, const PropertyValue& value) {

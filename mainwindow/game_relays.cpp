@@ -10,23 +10,18 @@
 #include "framework/graphics.h"
 #include "framework/resources.h"
 #include "framework/runtime.h"
+#include "game/board_font.h"
 #include "game/reversi.h"
 #include "game/text_canvases.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/sounds.h"
 
 namespace {
-
-constexpr Integer kCellCount = 100;
-
-MainWindow::reversiCanvas1& CellOf(MainWindow& window, Integer i) {
-  return ControlByNameIndex<MainWindow::reversiCanvas1>(window, "reversiCanvas1", i);
-}
 
 // A turn timer's firing opens the click gate that the end of the move closed, before the
 // controller starts the next step.
 void OpenClickGate() {
-  for (Integer i = 0; i < kCellCount; ++i) CellOf(MainWindow::Instance(), i).WaitCheck = false;
+  MainWindow& window = MainWindow::Instance();
+  for (Integer i = 0; i < MainWindow::kCellCount; ++i) window.BoardCell(i).WaitCheck = false;
 }
 
 // A sound found once is kept for the life of the process; a missing one stays null in the
@@ -35,8 +30,6 @@ std::shared_ptr<Sound> CachedSound(std::shared_ptr<Sound>& cache, Integer resour
   if (!cache) cache = AppResourceFork().GetSound(resourceId);
   return cache;
 }
-
-}  // namespace
 
 std::shared_ptr<Sound> GameStartSE() {
   static std::shared_ptr<Sound> _snd;
@@ -58,6 +51,8 @@ std::shared_ptr<Sound> endsound() {
   return CachedSound(_snd, 168);
 }
 
+}  // namespace
+
 void MainWindow::BackgroundCanvas_Paint(Graphics&) {
   // The controller draws through the canvas's own surface, not through the paint's.
   p_Reversi->MP_BackSet();
@@ -66,7 +61,7 @@ void MainWindow::BackgroundCanvas_Paint(Graphics&) {
 void MainWindow::reversiCanvas1_TurnEnd(reversiCanvas1& sender) {
   p_Reversi->MP_TurnEnd();
   const bool moverFlag = sender.SenkouCheck;
-  for (Integer i = 0; i < kCellCount; ++i) CellOf(*this, i).SenkouCheck = !moverFlag;
+  for (Integer i = 0; i < kCellCount; ++i) BoardCell(i).SenkouCheck = !moverFlag;
 }
 
 void MainWindow::reversiCanvas1_ReverseSound(reversiCanvas1&) { MP_Sound(3); }
@@ -111,7 +106,7 @@ void MainWindow::StartButtonCanvas_Paint(Graphics& g) {
   g.ForeColor = RGB(100, 100, 255);
   g.FillRect(0, 0, g.Width(), g.Height());
   g.Bold = true;
-  g.TextFont = "ヒラギノ丸ゴ Pro W4";
+  g.TextFont = std::string(kBoardFont);
   g.TextSize = 18;
   g.ForeColor = RGB(255, 255, 255);
   g.DrawString("開始", 10, 23);

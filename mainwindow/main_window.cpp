@@ -33,6 +33,10 @@ void MainWindow::reversiCanvas1::Constructor(Integer index) {
   Construct();
 }
 
+MainWindow::reversiCanvas1& MainWindow::BoardCell(Integer index) {
+  return ControlByNameIndex<reversiCanvas1>(*this, "reversiCanvas1", index);
+}
+
 void MainWindow::AddMenuHandlers() {
   addMenuHandler("menu_Open", [this] { return _menu_Open_Action(); });
 }

@@ -55,6 +55,12 @@ class MainWindow : public Window {
   // The application's one main window, created (and built) on first use.
   static MainWindow& Instance();
 
+  // The board: the control array reversiCanvas1, cells 0..99, the 64 squares inside a border
+  // ring. A cell is looked up by name and index at every call, never kept; an index outside
+  // 0..99 throws NilObjectException.
+  static constexpr Integer kCellCount = 100;
+  reversiCanvas1& BoardCell(Integer index);
+
   std::string_view className() const override { return "MainWindow"; }
   const PropertyTable& properties() const override;
 

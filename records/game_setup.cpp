@@ -15,12 +15,6 @@
 
 namespace {
 
-constexpr Integer kCellCount = 100;
-
-MainWindow::reversiCanvas1& CellOf(MainWindow& window, Integer i) {
-  return ControlByNameIndex<MainWindow::reversiCanvas1>(window, "reversiCanvas1", i);
-}
-
 // Typed text is taken as moves when it begins with one of black's four legal first moves.
 // The notation is written in either case ("F5D6..." as often as "f5d6..."), so the test
 // folds case; the moves themselves are folded later, pair by pair.
@@ -30,17 +24,6 @@ bool BeginsWithFirstMove(std::string_view text) {
 }
 
 }  // namespace
-
-void MatchClickGateToShownPosition(MainWindow& window) {
-  const Integer last = window.p_KifuPositions.KifuDataUbound();
-  const bool earlier = window.p_Mode == 1 && window.p_Position >= 0 && window.p_Position < last;
-  // The gate is the cells' own re-entry guard: a cell ignores a mouse-down while it is set,
-  // and only the cell's own click handling clears it, which cannot start while it is set.
-  // The per-turn gate WaitCheck would not hold: the turn timers open it on every turn, also
-  // while an earlier position is on show. Nothing of this runs inside a click, when the one
-  // cell being clicked holds the guard for itself.
-  for (Integer i = 0; i < kCellCount; ++i) CellOf(window, i).MouseDownCheck = earlier;
-}
 
 void MainWindow::MP_KifuSetStart() {
   p_Reversi->MP_AllInitialize();
@@ -101,7 +84,7 @@ void MainWindow::ListBox1_DoubleClick() { ControlByName<PushButton>(*this, "Push
 
 void MainWindow::reversiCanvas1_Action(reversiCanvas1& sender) {
   const Integer i = sender.Index;
-  for (Integer c = 0; c < kCellCount; ++c) CellOf(*this, c).ClickCheck = false;
+  for (Integer c = 0; c < kCellCount; ++c) BoardCell(c).ClickCheck = false;
   p_Reversi->p_ActionCheck = true;
   if (p_Mode != 1) return;
   // The move goes after the last recorded one; the board only lets a click through while

@@ -1,18 +1,7 @@
 // The positions of the record in hand, and showing one of them on the board cells.
 
-#include "framework/runtime.h"
 #include "mainwindow/main_window.h"
 #include "records/core/reversi_cpu.h"
-
-namespace {
-
-constexpr Integer kCellCount = 100;
-
-MainWindow::reversiCanvas1& CellOf(MainWindow& window, Integer i) {
-  return ControlByNameIndex<MainWindow::reversiCanvas1>(window, "reversiCanvas1", i);
-}
-
-}  // namespace
 
 void MainWindow::MP_SetKifu(std::string_view moves) {
   // The pairs are converted by the square-name rule that the controller's MP_KifuHenkan
@@ -25,7 +14,7 @@ void MainWindow::MP_BoardSet(Integer pos) {
   // A last-move mark that comes or goes changes no picture of its cell, so the cell is asked
   // to repaint; a piece that changes repaints its cell by itself.
   for (Integer i = 0; i < kCellCount; ++i) {
-    reversiCanvas1& cell = CellOf(*this, i);
+    reversiCanvas1& cell = BoardCell(i);
     if (!cell.ClickCheck) continue;
     cell.ClickCheck = false;
     cell.Refresh();
@@ -34,12 +23,12 @@ void MainWindow::MP_BoardSet(Integer pos) {
   // drawn only on playable squares.
   const Integer move = p_KifuPositions.KifuData(pos);
   if (move >= 0) {
-    CellOf(*this, move).ClickCheck = true;
-    CellOf(*this, move).Refresh();
+    BoardCell(move).ClickCheck = true;
+    BoardCell(move).Refresh();
   }
   const KifuPositions::Board& board = p_KifuPositions.BanmenRow(pos);
   for (Integer i = 0; i < kCellCount; ++i) {
-    reversiCanvas1& cell = CellOf(*this, i);
+    reversiCanvas1& cell = BoardCell(i);
     if (!cell.UseCheck) continue;
     const Integer color = board[static_cast<std::size_t>(i)];
     cell.PieceCheck = color;

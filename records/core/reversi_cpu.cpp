@@ -1,8 +1,5 @@
 #include "records/core/reversi_cpu.h"
 
-#include <cstddef>
-#include <utility>
-
 namespace {
 
 constexpr Integer kCellCount = 100;
@@ -45,12 +42,14 @@ constexpr bool WithinWalk(const Direction& direction, Integer square, Integer la
 constexpr Integer OtherColor(Integer color) { return color == 1 ? 2 : 1; }
 
 // The number of the other colour's pieces between pos and the nearest piece of color in
-// direction D; 0 when the run ends on an empty square or the ring instead, so the direction
-// encloses nothing. The direction is a template argument so that each of the eight walks
-// compiles to a loop with its step fixed: the rules spend nearly all their time here.
-template <std::size_t D>
-Integer EnclosedCount(const std::array<Integer, 100>& ban, Integer pos, Integer color) {
-  constexpr Direction direction = kDirections[D];
+// the direction; 0 when the run ends on an empty square or the ring instead, so the direction
+// encloses nothing. The rules spend nearly all their time here, so the loops over the eight
+// directions are unrolled and this walk is inlined into them: each walk then compiles with
+// its step and bounds fixed. A call in a rolled loop takes about twice as long on the
+// positions benchmark's full game and its pairs that walk all eight directions.
+[[gnu::always_inline]] inline Integer EnclosedCount(const std::array<Integer, 100>& ban,
+                                                    Integer pos, Integer color,
+                                                    const Direction& direction) {
   const Integer last = LastSquare(direction, pos);
   Integer count = 0;
   for (Integer square = pos + direction.step; WithinWalk(direction, square, last);
@@ -63,39 +62,14 @@ Integer EnclosedCount(const std::array<Integer, 100>& ban, Integer pos, Integer 
   return 0;
 }
 
-// Turns the run of opp from pos in direction D, already known to be closed by color.
-template <std::size_t D>
-void TurnRun(std::array<Integer, 100>& ban, Integer pos, Integer color, Integer opp) {
-  constexpr Direction direction = kDirections[D];
+// Turns the run of opp from pos in the direction, already known to be closed by color.
+void TurnRun(std::array<Integer, 100>& ban, Integer pos, Integer color, Integer opp,
+             const Direction& direction) {
   const Integer last = LastSquare(direction, pos);
   for (Integer square = pos + direction.step;
        WithinWalk(direction, square, last) && ban[square] == opp; square += direction.step) {
     ban[square] = color;
   }
-}
-
-template <std::size_t... D>
-bool AnyDirectionEncloses(const std::array<Integer, 100>& ban, Integer pos, Integer color,
-                          std::index_sequence<D...>) {
-  // Directions in order 0..7, stopping at the first that encloses.
-  return ((EnclosedCount<D>(ban, pos, color) > 0) || ...);
-}
-
-template <std::size_t D>
-bool ReverseDirection(std::array<Integer, 100>& ban, Integer pos, Integer color, Integer opp) {
-  if (EnclosedCount<D>(ban, pos, color) == 0) return false;
-  ban[pos] = color;
-  TurnRun<D>(ban, pos, color, opp);
-  return true;
-}
-
-template <std::size_t... D>
-bool ReverseAllDirections(std::array<Integer, 100>& ban, Integer pos, Integer color,
-                          Integer opp, std::index_sequence<D...>) {
-  // Every direction is walked in order 0..7, none skipped once one has flipped.
-  bool flipped = false;
-  ((flipped = ReverseDirection<D>(ban, pos, color, opp) || flipped), ...);
-  return flipped;
 }
 
 }  // namespace
@@ -124,11 +98,23 @@ Integer ReversiCPU::MP_Action(Integer pos, Integer color) {
 
 bool ReversiCPU::MP_DirectionCheck(Integer pos, Integer color) const {
   if (!InsideBoardArray(pos)) return false;
-  return AnyDirectionEncloses(p_Ban, pos, color, std::make_index_sequence<8>{});
+#pragma GCC unroll 8
+  for (const Direction& direction : kDirections) {
+    if (EnclosedCount(p_Ban, pos, color, direction) > 0) return true;
+  }
+  return false;
 }
 
 bool ReversiCPU::MP_Reverse(Integer pos, Integer color) {
   if (!InsideBoardArray(pos)) return false;
-  return ReverseAllDirections(p_Ban, pos, color, OtherColor(color),
-                              std::make_index_sequence<8>{});
+  const Integer opp = OtherColor(color);
+  bool flipped = false;
+#pragma GCC unroll 8
+  for (const Direction& direction : kDirections) {
+    if (EnclosedCount(p_Ban, pos, color, direction) == 0) continue;
+    p_Ban[pos] = color;
+    TurnRun(p_Ban, pos, color, opp, direction);
+    flipped = true;
+  }
+  return flipped;
 }
