@@ -11,10 +11,11 @@
 
 #include "framework/core/shared_text.h"
 
-// The text of a file, decoded once when the file is opened (UTF-8 with or without a
-// byte-order mark, else CP932) and handed out whole as UTF-8, for its lines to be read with
-// NextLine (LF, CRLF or CR line ends). The text is shared: whoever holds Owner() may keep
-// its bytes after the stream is gone.
+// The text of a file, decoded once when the file is opened (valid UTF-8, with or without a
+// byte-order mark, is kept as read; other text is decoded line by line, a line that is not
+// valid UTF-8 as CP932) and handed out whole as UTF-8, for its lines to be read with NextLine
+// (LF, CRLF or CR line ends). The text is shared: whoever holds Owner() may keep its bytes
+// after the stream is gone.
 class TextInputStream {
  public:
   explicit TextInputStream(std::string utf8Text);
