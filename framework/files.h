@@ -59,7 +59,6 @@ class DragItem {
   std::unique_ptr<::FolderItem> FolderItem() const;
   // Moves to the next item and returns true, or returns false on the last and stays there.
   bool NextItem();
-  const std::vector<Item>& items() const { return items_; }
 
  private:
   const Item* current() const { return index_ < items_.size() ? &items_[index_] : nullptr; }
