@@ -3,7 +3,9 @@
 // a verdict after the figures: the intake within 15 times `wc -l` on the same file in the
 // same run, the process's peak memory within 2.5 times the file's size, and the list's
 // scroll to its end with a repaint under 16 ms. A target missed is reported, not failed: the
-// exit status says only that the benchmark ran. Also the positions of a full game and of a
+// exit status says only that the benchmark ran. The same records in CP932, converted from
+// that file by iconv in each run, are taken in the same way and their figures printed beside
+// (no target: they show what decoding costs). Also the positions of a full game and of a
 // text of five million pairs, as a drop of 10 MB would bring.
 
 #include <benchmark/benchmark.h>
@@ -137,6 +139,22 @@ std::string RecordFile() {
   return path;
 }
 
+enum class Encoding { Utf8, Cp932 };
+
+// The record file's twin in CP932, made anew from it in every run, so that the two always
+// hold the same records; empty when iconv cannot make it.
+std::string Cp932RecordFile() {
+  static const std::string path = [] {
+    const std::string utf8 = RecordFile();
+    const std::string file = utf8.substr(0, utf8.size() - std::string_view(".txt").size()) + "-cp932.txt";
+    const std::string iconv = "iconv -f UTF-8 -t CP932 '" + utf8 + "' > '" + file + "'";
+    return std::system(iconv.c_str()) == 0 ? file : std::string();
+  }();
+  return path;
+}
+
+std::string RecordFile(Encoding encoding) { return encoding == Encoding::Utf8 ? RecordFile() : Cp932RecordFile(); }
+
 void BM_SetKifuFullGame(benchmark::State& state) {
   MainWindow& window = Program();
   for (auto _ : state) {
@@ -173,10 +191,16 @@ BENCHMARK(BM_SetKifuFiveMillionPairs)->Unit(benchmark::kMillisecond)->Iterations
 // The intake of the file, then a scroll of the list to its last row with a repaint; three
 // runs, each after the list and the store are emptied, of which the fastest is set against
 // the fastest wc -l (the first run also pays for what the window does once, such as the
-// glyphs of the names it paints first, and is printed beside it).
-void BM_IntakeOfAMillionRecords(benchmark::State& state) {
+// glyphs of the names it paints first, and is printed beside it). The targets are the UTF-8
+// file's; the CP932 file, run after it so that the process peak is the UTF-8 intake's own,
+// reports its figures alone.
+void BM_IntakeOfAMillionRecords(benchmark::State& state, Encoding encoding) {
   MainWindow& window = Program();
-  const std::string file = RecordFile();
+  const std::string file = RecordFile(encoding);
+  if (file.empty()) {
+    state.SkipWithError("no CP932 twin of the record file");
+    return;
+  }
   const double fileMB = static_cast<double>(std::filesystem::file_size(file)) / (1024.0 * 1024.0);
   const std::string wc = "wc -l '" + file + "' > /dev/null";
 
@@ -233,6 +257,15 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
   state.counters["scroll_top_ms"] = scrollTopMilliseconds;
   window.PushButton8_Action();
 
+  if (encoding == Encoding::Cp932) {
+    std::printf("intake of %d records in CP932, %.1f MB:\n", kRecords, fileMB);
+    std::printf("  read, decoded, stored, listed and painted in %.3f s (first run %.3f s), %.1f times wc -l "
+                "(%.3f s); growth %.2f times the file\n",
+                intakeSeconds, firstIntakeSeconds, intakeSeconds / wcSeconds, wcSeconds,
+                (intakePeak - residentBefore) / fileMB);
+    std::fflush(stdout);
+    return;
+  }
   auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
   std::printf("intake of %d records, %.1f MB:\n", kRecords, fileMB);
   std::printf("  read, stored, listed and painted in %.3f s (first run %.3f s), %.1f times wc -l (%.3f s): "
@@ -245,14 +278,15 @@ void BM_IntakeOfAMillionRecords(benchmark::State& state) {
               kMostScrollMilliseconds, verdict(scrollEndMilliseconds < kMostScrollMilliseconds));
   std::fflush(stdout);
 }
-BENCHMARK(BM_IntakeOfAMillionRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_IntakeOfAMillionRecords, utf8, Encoding::Utf8)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_IntakeOfAMillionRecords, cp932, Encoding::Cp932)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Where the intake's time goes: the file read and decoded, its lines read into the store,
 // and the list built from the store (the view's layout included). Run after the intake above,
 // so that its peak memory is not this one's.
-void BM_IntakePhases(benchmark::State& state) {
+void BM_IntakePhases(benchmark::State& state, Encoding encoding) {
   MainWindow& window = Program();
-  const std::string file = RecordFile();
+  const std::string file = RecordFile(encoding);
   double openSeconds = 0, readSeconds = 0, listRowsSeconds = 0, listSeconds = 0, readPeak = 0, listPeak = 0;
   for (auto _ : state) {
     window.PushButton8_Action();
@@ -287,7 +321,8 @@ void BM_IntakePhases(benchmark::State& state) {
   state.counters["list_peak_MB"] = listPeak;
   window.PushButton8_Action();
 }
-BENCHMARK(BM_IntakePhases)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_IntakePhases, utf8, Encoding::Utf8)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_IntakePhases, cp932, Encoding::Cp932)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

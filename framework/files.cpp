@@ -25,6 +25,9 @@ void TextInputStream::Close() {
 }
 
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
+  // POSIX calls take the path as the bytes it is held in: a file name that is not UTF-8 (as
+  // one made under another locale may be) has no QString that QFile could open it by. Opened
+  // without blocking, a pipe with no writer is turned away below rather than waited on.
   const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
   struct FdCloser {
@@ -36,7 +39,7 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
   // Room for one byte more than measured, so that a file that has grown since is noticed and
   // read on to its end. The bytes are left uninitialised for the read to fill: zeroing them
-  // first, as a std::string would, made the intake of 100 MB 35 ms slower.
+  // first, as a std::string would, is a pass over the whole file that the intake feels.
   std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
   std::shared_ptr<char[]> bytes = std::make_shared_for_overwrite<char[]>(capacity);
   std::size_t size = 0;

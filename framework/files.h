@@ -11,10 +11,11 @@
 
 #include "framework/core/shared_text.h"
 
-// The text of a file, decoded once when the file is opened (UTF-8 with or without a
-// byte-order mark, else CP932) and handed out whole as UTF-8, for its lines to be read with
-// NextLine (LF, CRLF or CR line ends). The text is shared: whoever holds Owner() may keep
-// its bytes after the stream is gone.
+// The text of a file, decoded once when the file is opened (valid UTF-8, with or without a
+// byte-order mark, is kept as read; other text is decoded line by line, a line that is not
+// valid UTF-8 as CP932) and handed out whole as UTF-8, for its lines to be read with NextLine
+// (LF, CRLF or CR line ends). The text is shared: whoever holds Owner() may keep its bytes
+// after the stream is gone.
 class TextInputStream {
  public:
   explicit TextInputStream(std::string utf8Text);
@@ -58,7 +59,6 @@ class DragItem {
   std::unique_ptr<::FolderItem> FolderItem() const;
   // Moves to the next item and returns true, or returns false on the last and stays there.
   bool NextItem();
-  const std::vector<Item>& items() const { return items_; }
 
  private:
   const Item* current() const { return index_ < items_.size() ? &items_[index_] : nullptr; }

@@ -1,6 +1,8 @@
-// Text-file decoding: whatever the bytes, the decoded text is valid UTF-8, text that already
-// is UTF-8 comes out unchanged, and the line reader walks every line with each step moving
-// on, no line holding a line end and nothing of the text lost between lines.
+// Text-file decoding: whatever the bytes, the decoded text is valid UTF-8 and text that
+// already is UTF-8 comes out unchanged; any other text without a byte-order mark comes out
+// line for line with the same line ends, each line that is UTF-8 unchanged and each other as
+// it decodes alone. The line reader walks every line with each step moving on, no line
+// holding a line end and nothing of the text lost between lines.
 
 #include <algorithm>
 #include <cstddef>
@@ -25,6 +27,31 @@ bool ValidByStepping(std::string_view text) {
     at += length;
   }
   return true;
+}
+
+// The lines of text that is not UTF-8 and has no byte-order mark, set beside their decoding.
+// A line that is not UTF-8 must decode as it would alone, however many such lines the decoder
+// took together; one that begins with a mark is left out, since alone the mark would declare
+// it UTF-8.
+void CheckLineByLine(std::string_view bytes, std::string_view decoded) {
+  std::size_t at = 0;
+  std::size_t decodedAt = 0;
+  while (at < bytes.size()) {
+    const std::size_t start = at;
+    const std::size_t decodedStart = decodedAt;
+    const std::string_view line = NextLine(bytes, at);
+    FUZZ_CHECK(decodedAt < decoded.size());
+    const std::string_view decodedLine = NextLine(decoded, decodedAt);
+    const std::string_view lineEnd = bytes.substr(start + line.size(), at - start - line.size());
+    FUZZ_CHECK(decoded.substr(decodedStart + decodedLine.size(), decodedAt - decodedStart - decodedLine.size()) ==
+               lineEnd);
+    if (IsValidUtf8(line)) {
+      FUZZ_CHECK(decodedLine == line);
+    } else if (!line.starts_with(kByteOrderMark)) {
+      FUZZ_CHECK(decodedLine == DecodeTextToUtf8(line));
+    }
+  }
+  FUZZ_CHECK(decodedAt == decoded.size());
 }
 
 void CheckLines(std::string_view text) {
@@ -68,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (IsValidUtf8(rest)) FUZZ_CHECK(decoded == rest);
   } else if (valid) {
     FUZZ_CHECK(decoded == bytes);
+  } else {
+    CheckLineByLine(bytes, decoded);
   }
   // Whichever way the bytes are read, a line end or a NUL byte stays one: no CP932 character
   // and no repaired sequence swallows or makes one.

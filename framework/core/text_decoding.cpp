@@ -34,10 +34,8 @@ std::string RepairUtf8(std::string_view bytes) {
   return out;
 }
 
-// Without the converter every byte outside ASCII is unreadable.
-std::string AsciiOnly(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
+// Without the converter every byte outside ASCII of a CP932 line is unreadable.
+void AppendAsciiOnly(std::string_view bytes, std::string& out) {
   for (char c : bytes) {
     if (static_cast<unsigned char>(c) < 0x80) {
       out += c;
@@ -45,7 +43,6 @@ std::string AsciiOnly(std::string_view bytes) {
       out += kReplacementCharacter;
     }
   }
-  return out;
 }
 
 bool IsCp932LeadByte(unsigned char byte) {
@@ -76,13 +73,12 @@ class Cp932Converter {
 
   bool isOpen() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
-  // The whole input in one pass: iconv stops only at a byte it cannot convert, which becomes
-  // U+FFFD, and at a full output buffer, which is then enlarged.
-  std::string convert(std::string_view bytes) {
-    std::string out;
+  // Appends the bytes decoded to out in one pass: iconv stops only at a byte it cannot
+  // convert, which becomes U+FFFD, and at a full output buffer, which is then enlarged.
+  void append(std::string_view bytes, std::string& out) {
+    std::size_t written = out.size();
     // Most CP932 text is two bytes per kanji or kana and three in UTF-8.
-    out.resize(bytes.size() + bytes.size() / 2 + 64);
-    std::size_t written = 0;
+    out.resize(written + bytes.size() + bytes.size() / 2 + 64);
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
     while (inLeft > 0) {
@@ -108,7 +104,6 @@ class Cp932Converter {
       } while (inLeft > 0 && StartsNoCp932Character(in, inLeft));
     }
     out.resize(written);
-    return out;
   }
 
  private:
@@ -145,11 +140,15 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t at) {
   return length;
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+namespace {
+
+// The length of the longest start of bytes that is well-formed UTF-8: the offset of the first
+// byte that starts no well-formed character, or bytes.size().
+std::size_t ValidUtf8Length(std::string_view bytes) {
   std::size_t at = 0;
   while (at < bytes.size()) {
-    // ASCII is skipped a block at a time, straight to the first byte that is not: byte by byte,
-    // the check of a file of a million records took 20 ms more of its 0.35 s intake.
+    // ASCII is skipped a block at a time, straight to the first byte that is not: a record
+    // file is mostly ASCII, and byte by byte this check was a visible part of its intake.
     if (bytes.size() - at >= 8) {
       std::uint64_t word;
       std::memcpy(&word, bytes.data() + at, sizeof word);
@@ -167,21 +166,59 @@ bool IsValidUtf8(std::string_view bytes) {
       continue;
     }
     const std::size_t length = Utf8SequenceLength(bytes, at);
-    if (length == 0) return false;
+    if (length == 0) return at;
     at += length;
   }
-  return true;
+  return at;
 }
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) { return ValidUtf8Length(bytes) == bytes.size(); }
 
 std::string DecodeTextToUtf8(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) {
     const std::string_view text = bytes.substr(kByteOrderMark.size());
     return IsValidUtf8(text) ? std::string(text) : RepairUtf8(text);
   }
-  if (IsValidUtf8(bytes)) return std::string(bytes);
+  const std::size_t firstInvalid = ValidUtf8Length(bytes);
+  if (firstInvalid == bytes.size()) return std::string(bytes);
+
+  // The lines before the one that holds the first invalid byte are valid UTF-8: they need no
+  // second look.
+  const std::size_t lastLineEnd = bytes.find_last_of("\r\n", firstInvalid);
+  const std::size_t firstCp932Line = lastLineEnd == std::string_view::npos ? 0 : lastLineEnd + 1;
+
   Cp932Converter converter;
-  if (!converter.isOpen()) return AsciiOnly(bytes);
-  return converter.convert(bytes);
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2 + 64);
+  // Lines alike in their decoding are written out as one run: CP932 is stateless and no
+  // character of it holds a CR or LF byte, so a run of CP932 lines decodes to what the lines
+  // would one by one.
+  std::size_t runStart = 0;
+  bool runIsCp932 = false;
+  auto writeRun = [&](std::size_t end) {
+    const std::string_view run = bytes.substr(runStart, end - runStart);
+    if (!runIsCp932) {
+      out.append(run);
+    } else if (converter.isOpen()) {
+      converter.append(run, out);
+    } else {
+      AppendAsciiOnly(run, out);
+    }
+  };
+  for (std::size_t at = firstCp932Line; at < bytes.size();) {
+    const std::size_t start = at;
+    const std::string_view line = NextLine(bytes, at);
+    const bool cp932 = start == firstCp932Line || !IsValidUtf8(line);
+    if (cp932 != runIsCp932) {
+      writeRun(start);
+      runStart = start;
+      runIsCp932 = cp932;
+    }
+  }
+  writeRun(bytes.size());
+  return out;
 }
 
 std::string_view NextLine(std::string_view text, std::size_t& offset) {

@@ -1,15 +1,18 @@
 #pragma once
 // Decoding of text files as record files come: UTF-8 with or without a byte-order mark,
-// or Shift_JIS (CP932) as Japanese tools write it; LF, CRLF or CR line ends.
+// Shift_JIS (CP932) as Japanese tools write it, or lines of both in one file; LF, CRLF or CR
+// line ends.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// The file's text as UTF-8. Valid UTF-8 is kept; a text that begins with a byte-order mark
-// is UTF-8 whatever follows (the mark dropped, each byte that starts no well-formed character
-// becoming U+FFFD); any other bytes are decoded as CP932, a byte that is not CP932 becoming
-// U+FFFD. NUL bytes are kept as they are.
+// The file's text as UTF-8. Valid UTF-8 is kept whole; a text that begins with a byte-order
+// mark is UTF-8 whatever follows (the mark dropped, each byte that starts no well-formed
+// character becoming U+FFFD). Any other text is decoded line by line, as files joined from a
+// UTF-8 and a CP932 file, or UTF-8 with a stray byte, come: a line that is valid UTF-8 is
+// kept, any other is decoded as CP932, a byte that is not CP932 becoming U+FFFD. Line ends
+// (LF, CRLF, CR) and NUL bytes are kept as they are, so NextLine finds the same lines.
 std::string DecodeTextToUtf8(std::string_view bytes);
 
 // True when bytes are well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).

@@ -82,12 +82,6 @@ class HangWatch {
   std::thread thread_;
 };
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << "cannot write " << path;
-}
-
 // Random bytes from a fixed seed, with no byte '2', so that no line of them can begin with
 // "20" in any decoding; the records set among them are then the only ones in the file.
 std::string RandomBytesWithout2(std::size_t size, unsigned seed) {
@@ -185,7 +179,7 @@ const FileCase kFileCases[] = {
      }},
     {"InvalidUtf8",
      [](const std::string& folder) {
-       // Not UTF-8, so the file is read as CP932, where these bytes are half-width katakana
+       // No line is UTF-8, so each is read as CP932, where these bytes are half-width katakana
        // and 0xFF is no character at all.
        Prepared p{folder + "/invalid.txt",
                   {{"2008 1:00", "ｱｲ", "W", "f5d6"},

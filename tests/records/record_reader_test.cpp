@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +102,52 @@ TEST_F(RecordReaderTest, FilesAreReadInTheirEncodingAndLineEnds) {
     EXPECT_EQ(fake::LastOpenDialogTypes(), "text");
     EXPECT_EQ(store(), kJapaneseRecords);
     expectListShowsStore();
+  }
+}
+
+// A file joined from a UTF-8 and a CP932 file, or UTF-8 with one stray byte, once listed
+// every UTF-8 name as mojibake: the whole file was read as CP932. Now a line that is valid
+// UTF-8 keeps its names and only any other line is read as CP932.
+TEST_F(RecordReaderTest, EachLineOfAFileIsReadAsUtf8WhereItIsValidUtf8ElseAsCp932) {
+  // 伊藤 and 山田 in CP932.
+  const std::string ito = "\x88\xC9\x93\xA1", yamada = "\x8E\x52\x93\x63";
+  const std::string utf8Record = "2008\t1\t佐藤花子\t鈴木一郎\tf5\n";
+  const std::string cp932Record = "2009\t2\t" + ito + "\t" + yamada + "\td6\n";
+  const std::string utf8Listed = "2008 1 佐藤花子\t/\t鈴木一郎";
+  const std::string cp932Listed = "2009 2 伊藤\t/\t山田";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> listed;
+  } cases[] = {
+      {"UTF-8 lines, then CP932 lines", utf8Record + utf8Record + cp932Record + cp932Record,
+       {utf8Listed, utf8Listed, cp932Listed, cp932Listed}},
+      {"CP932 lines, then UTF-8 lines", cp932Record + utf8Record + cp932Record + utf8Record,
+       {cp932Listed, utf8Listed, cp932Listed, utf8Listed}},
+      {"a stray byte in a line that is no record", utf8Record + "# 棋譜 \xFF\n" + utf8Record,
+       {utf8Listed, utf8Listed}},
+      // 山田太郎 and 鈴木 in UTF-8 read as CP932: that record alone changes.
+      {"a stray byte in a record line",
+       utf8Record + "2010\t3\t山田太郎\t鈴木\tf5\x80\n" + utf8Record,
+       {utf8Listed, "2010 3 螻ｱ逕ｰ螟ｪ驛\xEF\xBF\xBD\t/\t驤ｴ譛ｨ", utf8Listed}},
+      // Read as one line, a UTF-8 line and a CP932 line that end in CR alone would both be
+      // CP932.
+      {"lines that end in CR or CRLF",
+       "2008\t1\t佐藤花子\t鈴木一郎\tf5\r2009\t2\t" + ito + "\t" + yamada + "\td6\r" +
+           "2008\t1\t佐藤花子\t鈴木一郎\tf5\r\n",
+       {utf8Listed, cp932Listed, utf8Listed}},
+  };
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path = folder.filePath("records.txt").toStdString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    push("PushButton8");
+    WriteFile(path, c.bytes);
+    openInDialog(path);
+    std::vector<std::string> listed;
+    for (Integer r = 0; r < list().ListCount(); ++r) listed.push_back(list().Cell(r, 0));
+    EXPECT_EQ(listed, c.listed);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <fstream>
+
 #include "framework/editfield.h"
 #include "framework/listbox.h"
 #include "framework/pushbutton.h"
@@ -85,3 +87,9 @@ bool RecordsTest::waitForTurnCycle() {
 }
 
 std::string TestDataPath(std::string_view name) { return std::string(TEST_DATA_DIR) + "/" + std::string(name); }
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good()) << "cannot write " << path;
+}

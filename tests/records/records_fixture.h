@@ -60,3 +60,5 @@ class RecordsTest : public ProgramTest {
 
 // A file of the test data folder.
 std::string TestDataPath(std::string_view name);
+// Writes bytes as the whole of the file at path; a failure to write fails the test.
+void WriteFile(const std::string& path, const std::string& bytes);

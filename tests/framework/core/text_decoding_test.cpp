@@ -17,6 +17,13 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Bytes and the UTF-8 text they must decode to.
+struct DecodeCase {
+  const char* name;
+  std::string_view bytes;
+  std::string expected;
+};
+
 std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t offset = 0;
@@ -77,11 +84,7 @@ TEST(TextDecodingTest, ShiftJisFileDecodesToTheSameTextAsTheUtf8File) {
 
 TEST(TextDecodingTest, ShiftJisBytesThatAreNoCharacterBecomeReplacementsOneByOne) {
   const std::string r(kReplacement);
-  const struct {
-    const char* name;
-    std::string_view bytes;
-    std::string expected;
-  } cases[] = {
+  const DecodeCase cases[] = {
       {"names", "\x8D\xB2\x93\xA1\x89\xD4\x8E\x71\tBlack", "佐藤花子\tBlack"},
       {"half-width katakana", "\xB1\xB2", "ｱｲ"},
       {"single bytes outside CP932", "a\x80" "b\xA0" "c\xFD\xFE\xFF",
@@ -97,6 +100,18 @@ TEST(TextDecodingTest, ShiftJisBytesThatAreNoCharacterBecomeReplacementsOneByOne
   std::string katakana;
   for (int i = 0; i < 100; ++i) katakana += "ｱ";
   EXPECT_EQ(DecodeTextToUtf8(std::string(100, '\xB1')), katakana);
+}
+
+// A text that is not all UTF-8 is decoded line by line; the record list cannot show whether a
+// line end came through as the file held it, so the bytes are compared here.
+TEST(TextDecodingTest, DecodingLineByLineKeepsEveryLineEndAsItIs) {
+  const std::string r(kReplacement);
+  const DecodeCase cases[] = {
+      {"CRLF, CR and LF between UTF-8 and CP932 lines", "黒\r\n\x8D\xB2\r白\n\x8D\xB2", "黒\r\n佐\r白\n佐"},
+      {"a lead byte cut off by a line end", "\x8D\r\n\x8D\xB2\n", r + "\r\n佐\n"},
+      {"blank lines between CP932 lines", "\x8D\xB2\r\n\r\n\r\x8D\xB2", "佐\r\n\r\n\r佐"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeTextToUtf8(c.bytes), c.expected) << c.name;
 }
 
 TEST(TextDecodingTest, LinesEndAtLfCrlfOrCr) {
