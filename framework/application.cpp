@@ -5,10 +5,6 @@
 #include <cstdio>
 #include <memory>
 #include <random>
-#include <system_error>
-#include <thread>
-
-#include <fontconfig/fontconfig.h>
 
 #include "framework/framework_state.h"
 #include "framework/platform.h"
@@ -37,32 +33,8 @@ std::vector<std::string> FileType::extensionList() const {
   return list;
 }
 
-namespace {
-
-// Fontconfig reads its dozens of configuration files once, on the first font anyone asks
-// for; that takes as long as connecting to the display (4 to 5 ms of start-up here), and needs
-// no display, so it is read on a second thread while the connection is made. That is safe:
-// the thread runs no code of the program or of Qt, only FcInit, whose one-time set-up
-// fontconfig guards itself (it installs the configuration by an atomic compare-and-swap, so
-// a caller on another thread at the same moment at worst builds a second one and drops it);
-// and it is joined before the program starts, so before any font is used. Qt then finds the
-// configuration loaded.
-std::jthread ReadFontConfiguration() {
-  try {
-    return std::jthread([] { FcInit(); });
-  } catch (const std::system_error&) {
-    return {};  // no thread to spare: the first font reads it, as it would have
-  }
-}
-
-}  // namespace
-
 RuntimeSession::RuntimeSession(int& argc, char** argv) {
-  if (!QApplication::instance()) {
-    std::jthread fontConfiguration = ReadFontConfiguration();
-    qtApp_ = std::make_unique<QApplication>(argc, argv);
-    if (fontConfiguration.joinable()) fontConfiguration.join();
-  }
+  if (!QApplication::instance()) qtApp_ = std::make_unique<QApplication>(argc, argv);
   // The menus and dialogs speak Japanese: their default font is the controls' Japanese one,
   // so that no Latin default font is loaded only to fall back from it for every character.
   QApplication::setFont(layoutFont("System", 0, false, false, false));
