@@ -43,13 +43,9 @@ constexpr Integer OtherColor(Integer color) { return color == 1 ? 2 : 1; }
 
 // The number of the other colour's pieces between pos and the nearest piece of color in
 // the direction; 0 when the run ends on an empty square or the ring instead, so the direction
-// encloses nothing. The rules spend nearly all their time here, so the loops over the eight
-// directions are unrolled and this walk is inlined into them: each walk then compiles with
-// its step and bounds fixed. A call in a rolled loop takes about twice as long on the
-// positions benchmark's full game and its pairs that walk all eight directions.
-[[gnu::always_inline]] inline Integer EnclosedCount(const std::array<Integer, 100>& ban,
-                                                    Integer pos, Integer color,
-                                                    const Direction& direction) {
+// encloses nothing.
+Integer EnclosedCount(const std::array<Integer, 100>& ban, Integer pos, Integer color,
+                      const Direction& direction) {
   const Integer last = LastSquare(direction, pos);
   Integer count = 0;
   for (Integer square = pos + direction.step; WithinWalk(direction, square, last);
@@ -98,7 +94,6 @@ Integer ReversiCPU::MP_Action(Integer pos, Integer color) {
 
 bool ReversiCPU::MP_DirectionCheck(Integer pos, Integer color) const {
   if (!InsideBoardArray(pos)) return false;
-#pragma GCC unroll 8
   for (const Direction& direction : kDirections) {
     if (EnclosedCount(p_Ban, pos, color, direction) > 0) return true;
   }
@@ -109,7 +104,6 @@ bool ReversiCPU::MP_Reverse(Integer pos, Integer color) {
   if (!InsideBoardArray(pos)) return false;
   const Integer opp = OtherColor(color);
   bool flipped = false;
-#pragma GCC unroll 8
   for (const Direction& direction : kDirections) {
     if (EnclosedCount(p_Ban, pos, color, direction) == 0) continue;
     p_Ban[pos] = color;
