@@ -54,7 +54,7 @@ void reversiCanvas::assignProperty(std::size_t id, const PropertyValue& value) {
 
 void reversiCanvas::Paint(Graphics& g) {
   g.Bold = true;
-  g.TextFont = std::string(kBoardFont);
+  g.TextFont = kBoardFont;
   g.TextSize = 14;
   g.ForeColor = RGB(150, 150, 255);
   if (ClickCheck && UseCheck) {

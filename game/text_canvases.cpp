@@ -15,7 +15,7 @@ bool AssignText(std::string& text, std::size_t id, const PropertyValue& value) {
 
 void UseBoardFont(Graphics& g, Color colour) {
   g.Bold = true;
-  g.TextFont = std::string(kBoardFont);
+  g.TextFont = kBoardFont;
   g.TextSize = 14;
   g.ForeColor = colour;
 }

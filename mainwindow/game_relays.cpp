@@ -106,7 +106,7 @@ void MainWindow::StartButtonCanvas_Paint(Graphics& g) {
   g.ForeColor = RGB(100, 100, 255);
   g.FillRect(0, 0, g.Width(), g.Height());
   g.Bold = true;
-  g.TextFont = std::string(kBoardFont);
+  g.TextFont = kBoardFont;
   g.TextSize = 18;
   g.ForeColor = RGB(255, 255, 255);
   g.DrawString("開始", 10, 23);
