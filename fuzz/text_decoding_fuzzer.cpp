@@ -1,7 +1,8 @@
 // Text-file decoding: whatever the bytes, the decoded text is valid UTF-8 and text that
 // already is UTF-8 comes out unchanged; any other text without a byte-order mark comes out
-// line for line with the same line ends, each line that is UTF-8 unchanged and each other as
-// it decodes alone. The line reader walks every line with each step moving on, no line
+// line for line with the same line ends, each line that is UTF-8 with a character of three or
+// four bytes unchanged and each other as it decodes alone as CP932; where no line is such
+// UTF-8, the whole text comes out as it decodes as CP932 in one pass. The line reader walks every line with each step moving on, no line
 // holding a line end and nothing of the text lost between lines.
 
 #include <algorithm>
@@ -29,11 +30,24 @@ bool ValidByStepping(std::string_view text) {
   return true;
 }
 
+// True for a line that is kept as UTF-8 in a text that is not UTF-8 throughout: valid, with a
+// character of three or four bytes. Found here by stepping, apart from the decoder's own test.
+bool KeptAsUtf8(std::string_view line) {
+  bool wide = false;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t length = Utf8SequenceLength(line, at);
+    if (length == 0) return false;
+    wide = wide || length >= 3;
+    at += length;
+  }
+  return wide;
+}
+
 // The lines of text that is not UTF-8 and has no byte-order mark, set beside their decoding.
-// A line that is not UTF-8 must decode as it would alone, however many such lines the decoder
-// took together; one that begins with a mark is left out, since alone the mark would declare
-// it UTF-8.
-void CheckLineByLine(std::string_view bytes, std::string_view decoded) {
+// A line read as CP932 must decode as it would alone, however many such lines the decoder
+// took together. Returns whether any line was kept as UTF-8.
+bool CheckLineByLine(std::string_view bytes, std::string_view decoded) {
+  bool anyKept = false;
   std::size_t at = 0;
   std::size_t decodedAt = 0;
   while (at < bytes.size()) {
@@ -45,13 +59,15 @@ void CheckLineByLine(std::string_view bytes, std::string_view decoded) {
     const std::string_view lineEnd = bytes.substr(start + line.size(), at - start - line.size());
     FUZZ_CHECK(decoded.substr(decodedStart + decodedLine.size(), decodedAt - decodedStart - decodedLine.size()) ==
                lineEnd);
-    if (IsValidUtf8(line)) {
+    if (KeptAsUtf8(line)) {
+      anyKept = true;
       FUZZ_CHECK(decodedLine == line);
-    } else if (!line.starts_with(kByteOrderMark)) {
-      FUZZ_CHECK(decodedLine == DecodeTextToUtf8(line));
+    } else {
+      FUZZ_CHECK(decodedLine == DecodeCp932ToUtf8(line));
     }
   }
   FUZZ_CHECK(decodedAt == decoded.size());
+  return anyKept;
 }
 
 void CheckLines(std::string_view text) {
@@ -95,8 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (IsValidUtf8(rest)) FUZZ_CHECK(decoded == rest);
   } else if (valid) {
     FUZZ_CHECK(decoded == bytes);
-  } else {
-    CheckLineByLine(bytes, decoded);
+  } else if (!CheckLineByLine(bytes, decoded)) {
+    // Nothing in it reads as UTF-8: it is read as a CP932 file, as if whole.
+    FUZZ_CHECK(decoded == DecodeCp932ToUtf8(bytes));
   }
   // Whichever way the bytes are read, a line end or a NUL byte stays one: no CP932 character
   // and no repaired sequence swallows or makes one.

@@ -176,25 +176,53 @@ std::size_t ValidUtf8Length(std::string_view bytes) {
 
 bool IsValidUtf8(std::string_view bytes) { return ValidUtf8Length(bytes) == bytes.size(); }
 
+namespace {
+
+// How a line of a file that is not UTF-8 throughout is read. CP932 text can be valid UTF-8 by
+// chance: half-width katakana pairs are two-byte UTF-8, and some level-2 kanji pairs run into
+// three-byte sequences. Kana, kanji and full-width forms, the non-ASCII text of record files,
+// are three bytes or more in UTF-8; so only a line that holds such a character is taken as
+// UTF-8. An ASCII line reads the same either way.
+enum class LineReading { Either, Utf8, Cp932 };
+
+LineReading ReadingOf(std::string_view line) {
+  if (ValidUtf8Length(line) != line.size()) return LineReading::Cp932;
+  bool nonAscii = false;
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    // In valid UTF-8 every byte from E0 up leads a character of three or four bytes.
+    if (byte >= 0xE0) return LineReading::Utf8;
+    nonAscii = nonAscii || byte >= 0x80;
+  }
+  return nonAscii ? LineReading::Cp932 : LineReading::Either;
+}
+
+}  // namespace
+
+std::string DecodeCp932ToUtf8(std::string_view bytes) {
+  std::string out;
+  Cp932Converter converter;
+  if (converter.isOpen()) {
+    converter.append(bytes, out);
+  } else {
+    AppendAsciiOnly(bytes, out);
+  }
+  return out;
+}
+
 std::string DecodeTextToUtf8(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) {
     const std::string_view text = bytes.substr(kByteOrderMark.size());
     return IsValidUtf8(text) ? std::string(text) : RepairUtf8(text);
   }
-  const std::size_t firstInvalid = ValidUtf8Length(bytes);
-  if (firstInvalid == bytes.size()) return std::string(bytes);
-
-  // The lines before the one that holds the first invalid byte are valid UTF-8: they need no
-  // second look.
-  const std::size_t lastLineEnd = bytes.find_last_of("\r\n", firstInvalid);
-  const std::size_t firstCp932Line = lastLineEnd == std::string_view::npos ? 0 : lastLineEnd + 1;
+  if (IsValidUtf8(bytes)) return std::string(bytes);
 
   Cp932Converter converter;
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2 + 64);
-  // Lines alike in their decoding are written out as one run: CP932 is stateless and no
-  // character of it holds a CR or LF byte, so a run of CP932 lines decodes to what the lines
-  // would one by one.
+  // Lines alike in their reading are written out as one run, and an ASCII line joins the run
+  // it is in: CP932 is stateless, maps ASCII to itself and holds no CR or LF byte in any
+  // character, so a run decodes to what its lines would one by one.
   std::size_t runStart = 0;
   bool runIsCp932 = false;
   auto writeRun = [&](std::size_t end) {
@@ -207,10 +235,11 @@ std::string DecodeTextToUtf8(std::string_view bytes) {
       AppendAsciiOnly(run, out);
     }
   };
-  for (std::size_t at = firstCp932Line; at < bytes.size();) {
+  for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t start = at;
-    const std::string_view line = NextLine(bytes, at);
-    const bool cp932 = start == firstCp932Line || !IsValidUtf8(line);
+    const LineReading reading = ReadingOf(NextLine(bytes, at));
+    if (reading == LineReading::Either) continue;
+    const bool cp932 = reading == LineReading::Cp932;
     if (cp932 != runIsCp932) {
       writeRun(start);
       runStart = start;

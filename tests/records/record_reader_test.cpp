@@ -108,13 +108,21 @@ TEST_F(RecordReaderTest, FilesAreReadInTheirEncodingAndLineEnds) {
 // A file joined from a UTF-8 and a CP932 file, or UTF-8 with one stray byte, once listed
 // every UTF-8 name as mojibake: the whole file was read as CP932. Now a line that is valid
 // UTF-8 keeps its names and only any other line is read as CP932.
-TEST_F(RecordReaderTest, EachLineOfAFileIsReadAsUtf8WhereItIsValidUtf8ElseAsCp932) {
+// In a file that is not UTF-8 throughout, a line is UTF-8 only where it is valid UTF-8 and
+// holds a character of three bytes or more (kana, kanji): half-width katakana pairs are valid
+// two-byte UTF-8 by chance, and such lines were once listed as Armenian and Arabic letters.
+TEST_F(RecordReaderTest, ALineIsUtf8OnlyWhenValidWithAKanaOrKanjiSizedCharacterElseCp932) {
   // 伊藤 and 山田 in CP932.
   const std::string ito = "\x88\xC9\x93\xA1", yamada = "\x8E\x52\x93\x63";
   const std::string utf8Record = "2008\t1\t佐藤花子\t鈴木一郎\tf5\n";
   const std::string cp932Record = "2009\t2\t" + ito + "\t" + yamada + "\td6\n";
   const std::string utf8Listed = "2008 1 佐藤花子\t/\t鈴木一郎";
   const std::string cp932Listed = "2009 2 伊藤\t/\t山田";
+  // ﾕｷ and ﾘｶ in CP932, which is also valid UTF-8; さくら and みき in CP932, which is not.
+  const std::string halfWidthRecord = "2008/01/02\t11:00\t\xD5\xB7\t\xD8\xB6\tf5d6c3";
+  const std::string halfWidthListed = "2008/01/02 11:00 ﾕｷ\t/\tﾘｶ";
+  const std::string kanaRecord = "2009\t3\t\x82\xB3\x82\xAD\x82\xE7\t\x82\xDD\x82\xAB\td6";
+  const std::string kanaListed = "2009 3 さくら\t/\tみき";
   const struct {
     const char* name;
     std::string bytes;
@@ -132,6 +140,15 @@ TEST_F(RecordReaderTest, EachLineOfAFileIsReadAsUtf8WhereItIsValidUtf8ElseAsCp93
        {utf8Listed, "2010 3 螻ｱ逕ｰ螟ｪ驛\xEF\xBF\xBD\t/\t驤ｴ譛ｨ", utf8Listed}},
       // Read as one line, a UTF-8 line and a CP932 line that end in CR alone would both be
       // CP932.
+      {"a half-width katakana line after a kanji line",
+       "2008/01/01\t10:00\t\x8D\xB2\x93\xA1\t\xD0\xB7\tf5d6\n" + halfWidthRecord + "\n",
+       {"2008/01/01 10:00 佐藤\t/\tﾐｷ", halfWidthListed}},
+      {"a half-width katakana line between kana lines, CRLF",
+       kanaRecord + "\r\n" + halfWidthRecord + "\r\n" + kanaRecord + "\r\n",
+       {kanaListed, halfWidthListed, kanaListed}},
+      {"a half-width katakana line before the first line that is not UTF-8",
+       halfWidthRecord + "\n" + utf8Record + cp932Record,
+       {halfWidthListed, utf8Listed, cp932Listed}},
       {"lines that end in CR or CRLF",
        "2008\t1\t佐藤花子\t鈴木一郎\tf5\r2009\t2\t" + ito + "\t" + yamada + "\td6\r" +
            "2008\t1\t佐藤花子\t鈴木一郎\tf5\r\n",

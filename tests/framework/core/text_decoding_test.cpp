@@ -110,6 +110,8 @@ TEST(TextDecodingTest, DecodingLineByLineKeepsEveryLineEndAsItIs) {
       {"CRLF, CR and LF between UTF-8 and CP932 lines", "黒\r\n\x8D\xB2\r白\n\x8D\xB2", "黒\r\n佐\r白\n佐"},
       {"a lead byte cut off by a line end", "\x8D\r\n\x8D\xB2\n", r + "\r\n佐\n"},
       {"blank lines between CP932 lines", "\x8D\xB2\r\n\r\n\r\x8D\xB2", "佐\r\n\r\n\r佐"},
+      // ﾕｷ in CP932 is also two-byte UTF-8, but no Japanese text is.
+      {"a CP932 line that is valid UTF-8 by chance", "\xD5\xB7\r\n\x8D\xB2\n\xD5\xB7", "ﾕｷ\r\n佐\nﾕｷ"},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeTextToUtf8(c.bytes), c.expected) << c.name;
 }
