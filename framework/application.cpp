@@ -9,6 +9,7 @@
 #include "framework/framework_state.h"
 #include "framework/platform.h"
 #include "framework/qt_text.h"
+#include "framework/resources.h"
 #include "framework/window.h"
 
 FrameworkState& State() {
@@ -38,6 +39,7 @@ RuntimeSession::RuntimeSession(int& argc, char** argv) {
   // The menus and dialogs speak Japanese: their default font is the controls' Japanese one,
   // so that no Latin default font is loaded only to fall back from it for every character.
   QApplication::setFont(layoutFont("System", 0, false, false, false));
+  ReportMissingResources();
 }
 
 RuntimeSession::~RuntimeSession() {

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -19,14 +20,31 @@
 #include "framework/install_folders.h"
 #include "framework/qt_text.h"
 
+namespace {
+
+const QString* FirstExistingFolder(const QStringList& folders) {
+  for (const QString& folder : folders) {
+    if (QFileInfo(folder).isDir()) return &folder;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::string ResourcesDirectory() {
   if (std::optional<std::string> folder = CurrentPlatform().ResourcesFolder()) return *folder;
   const QStringList candidates = CandidateFolders(InstalledPart::Resources);
-  for (const QString& folder : candidates) {
-    if (QFileInfo(folder).isDir()) return toStdString(folder);
-  }
+  const QString* found = FirstExistingFolder(candidates);
   // None is there: every resource is missing, from the first place looked.
-  return toStdString(candidates.front());
+  return toStdString(found ? *found : candidates.front());
+}
+
+void ReportMissingResources() {
+  if (CurrentPlatform().ResourcesFolder()) return;
+  const QStringList candidates = CandidateFolders(InstalledPart::Resources);
+  if (FirstExistingFolder(candidates)) return;
+  std::fprintf(stderr, "vantorelle: resources not found (looked in %s)\n",
+               candidates.join(QStringLiteral(", ")).toLocal8Bit().constData());
 }
 
 namespace {

@@ -45,3 +45,7 @@ ResourceFork& AppResourceFork();
 // The folder the resources are read from: the first of the candidate folders
 // (install_folders.h) that exists, else the first of them.
 std::string ResourcesDirectory();
+// Says on stderr that no candidate folder exists, naming them all: the window still opens,
+// and without the line nothing would tell why its board is blank and it plays no sound.
+// Says nothing when a folder is found or the platform names one.
+void ReportMissingResources();

@@ -1,8 +1,12 @@
-// Pictures and sounds are found by resource ID; a missing one yields nothing, silently.
+// Pictures and sounds are found by resource ID; a missing one yields nothing, silently, but
+// a program that finds no resources folder at all says so once.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -45,6 +49,47 @@ TEST(Resources, AMissingResourceYieldsNothing) {
   EXPECT_EQ(AppResourceFork().GetPicture(168), nullptr);
   EXPECT_EQ(AppResourceFork().GetSound(170), nullptr);
   fake::SetResourcesDirectory(std::nullopt);
+}
+
+// An executable copied away from its resources once opened a blank board without a word.
+TEST(Resources, AProgramWithoutItsResourcesSaysWhereItLookedAndRunsOn) {
+  if (QFileInfo(QStringLiteral(CONFIGURED_RESOURCES_DIR)).isDir()) {
+    GTEST_SKIP() << "an install under the configured prefix holds resources";
+  }
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString bin = root.filePath(QStringLiteral("bin"));
+  ASSERT_TRUE(QDir().mkpath(bin));
+  const QString program = bin + QStringLiteral("/vantorelle");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VANTORELLE_EXECUTABLE), program));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+  environment.insert(QStringLiteral("XDG_DATA_DIRS"), root.filePath(QStringLiteral("data")));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setReadChannel(QProcess::StandardError);
+  process.start(program, {});
+  ASSERT_TRUE(process.waitForStarted(10000));
+  // Qt may have its own warnings to give first.
+  QByteArray said;
+  auto ourLine = [&said]() -> QString {
+    for (const QByteArray& line : said.split('\n')) {
+      if (line.startsWith("vantorelle: ") && said.contains(line + '\n')) return QString::fromLocal8Bit(line);
+    }
+    return {};
+  };
+  while (ourLine().isEmpty() && process.waitForReadyRead(10000)) said += process.readAllStandardError();
+  const QString line = ourLine();
+  EXPECT_TRUE(line.startsWith(QStringLiteral("vantorelle: resources not found (looked in ") + bin +
+                              QStringLiteral("/resources, ")))
+      << line.toStdString();
+  EXPECT_TRUE(line.endsWith(root.filePath(QStringLiteral("data/vantorelle/resources")) + QLatin1Char(')')))
+      << line.toStdString();
+  // It goes on to open its window rather than stopping there.
+  EXPECT_FALSE(process.waitForFinished(1000));
+  process.kill();
+  process.waitForFinished(10000);
 }
 
 TEST(Resources, BytesThatAreNoWholePngGiveNoPicture) {
