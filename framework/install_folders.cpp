@@ -20,5 +20,7 @@ QStringList CandidateFolders(InstalledPart part) {
       folders << data + QStringLiteral("/vantorelle/resources");
     }
   }
+  // The configured prefix is often one of the data folders too (/usr/local/share).
+  folders.removeDuplicates();
   return folders;
 }
