@@ -1,11 +1,33 @@
 #include "framework/pushbutton.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "framework/application.h"
 #include "framework/core/class_tables.h"
 #include "framework/qt_text.h"
+
+namespace {
+
+// Keeps Return and Enter with an open popup (list, menu, contextual menu), away from the shortcut.
+class ReturnStaysWithPopups final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Before the popup's filter: Qt's drop-down list hides itself here, leaving the key unaccepted.
+    if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget()) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) event->accept();
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 PushButton::PushButton() {
   auto* button = new QPushButton();
@@ -44,6 +66,7 @@ void PushButton::SetDefault(bool isDefault) {
         if (default_ && button->isEnabled() && button->isVisible()) Dispatch([this] { Push(); });
       });
     }
+    qApp->installEventFilter(new ReturnStaysWithPopups(button));
   }
 }
 

@@ -12,7 +12,8 @@ class PushButton : public RectControl, public TextStyle {
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
   bool Default() const { return default_; }
-  // The default button is pushed by Return or Enter anywhere in its window.
+  // The default button is pushed by Return or Enter anywhere in its window, except while a
+  // popup (drop-down list, menu, contextual menu) is open: the popup gets the key.
   void SetDefault(bool isDefault);
   bool Cancel = false;
   void applyTextStyle();
