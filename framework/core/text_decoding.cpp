@@ -143,8 +143,9 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t at) {
 namespace {
 
 // The length of the longest start of bytes that is well-formed UTF-8: the offset of the first
-// byte that starts no well-formed character, or bytes.size().
-std::size_t ValidUtf8Length(std::string_view bytes) {
+// byte that starts no well-formed character, or bytes.size(). Where widest is given, it is
+// raised to the byte count of the longest character in that start.
+std::size_t ValidUtf8Length(std::string_view bytes, std::size_t* widest = nullptr) {
   std::size_t at = 0;
   while (at < bytes.size()) {
     // ASCII is skipped a block at a time, straight to the first byte that is not: a record
@@ -167,6 +168,7 @@ std::size_t ValidUtf8Length(std::string_view bytes) {
     }
     const std::size_t length = Utf8SequenceLength(bytes, at);
     if (length == 0) return at;
+    if (widest && length > *widest) *widest = length;
     at += length;
   }
   return at;
@@ -178,23 +180,15 @@ bool IsValidUtf8(std::string_view bytes) { return ValidUtf8Length(bytes) == byte
 
 namespace {
 
-// How a line of a file that is not UTF-8 throughout is read. CP932 text can be valid UTF-8 by
-// chance: half-width katakana pairs are two-byte UTF-8, and some level-2 kanji pairs run into
-// three-byte sequences. Kana, kanji and full-width forms, the non-ASCII text of record files,
-// are three bytes or more in UTF-8; so only a line that holds such a character is taken as
-// UTF-8. An ASCII line reads the same either way.
-enum class LineReading { Either, Utf8, Cp932 };
-
-LineReading ReadingOf(std::string_view line) {
-  if (ValidUtf8Length(line) != line.size()) return LineReading::Cp932;
-  bool nonAscii = false;
-  for (const char c : line) {
-    const auto byte = static_cast<unsigned char>(c);
-    // In valid UTF-8 every byte from E0 up leads a character of three or four bytes.
-    if (byte >= 0xE0) return LineReading::Utf8;
-    nonAscii = nonAscii || byte >= 0x80;
-  }
-  return nonAscii ? LineReading::Cp932 : LineReading::Either;
+// Whether a line of a file that is not UTF-8 throughout keeps its bytes, rather than being
+// decoded as CP932. CP932 text can be valid UTF-8 by chance: half-width katakana pairs are
+// two-byte UTF-8, and some level-2 kanji pairs run into three-byte sequences. Kana, kanji and
+// full-width forms, the non-ASCII text of record files, are three bytes or more in UTF-8; so
+// only a line that holds such a character is taken as UTF-8. An ASCII line reads the same
+// either way and is kept, which spares the converter most lines of many files.
+bool KeepsItsBytes(std::string_view line) {
+  std::size_t widest = 1;
+  return ValidUtf8Length(line, &widest) == line.size() && widest != 2;
 }
 
 }  // namespace
@@ -220,9 +214,9 @@ std::string DecodeTextToUtf8(std::string_view bytes) {
   Cp932Converter converter;
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2 + 64);
-  // Lines alike in their reading are written out as one run, and an ASCII line joins the run
-  // it is in: CP932 is stateless, maps ASCII to itself and holds no CR or LF byte in any
-  // character, so a run decodes to what its lines would one by one.
+  // Lines alike in their reading are written out as one run: CP932 is stateless and no
+  // character of it holds a CR or LF byte, so a run of CP932 lines decodes to what the lines
+  // would one by one.
   std::size_t runStart = 0;
   bool runIsCp932 = false;
   auto writeRun = [&](std::size_t end) {
@@ -237,9 +231,7 @@ std::string DecodeTextToUtf8(std::string_view bytes) {
   };
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t start = at;
-    const LineReading reading = ReadingOf(NextLine(bytes, at));
-    if (reading == LineReading::Either) continue;
-    const bool cp932 = reading == LineReading::Cp932;
+    const bool cp932 = !KeepsItsBytes(NextLine(bytes, at));
     if (cp932 != runIsCp932) {
       writeRun(start);
       runStart = start;
