@@ -76,6 +76,10 @@ class Cp932Converter {
   // Appends the bytes decoded to out in one pass: iconv stops only at a byte it cannot
   // convert, which becomes U+FFFD, and at a full output buffer, which is then enlarged.
   void append(std::string_view bytes, std::string& out) {
+    if (!isOpen()) {
+      AppendAsciiOnly(bytes, out);
+      return;
+    }
     std::size_t written = out.size();
     // Most CP932 text is two bytes per kanji or kana and three in UTF-8.
     out.resize(written + bytes.size() + bytes.size() / 2 + 64);
@@ -195,12 +199,7 @@ bool KeepsItsBytes(std::string_view line) {
 
 std::string DecodeCp932ToUtf8(std::string_view bytes) {
   std::string out;
-  Cp932Converter converter;
-  if (converter.isOpen()) {
-    converter.append(bytes, out);
-  } else {
-    AppendAsciiOnly(bytes, out);
-  }
+  Cp932Converter().append(bytes, out);
   return out;
 }
 
@@ -221,12 +220,10 @@ std::string DecodeTextToUtf8(std::string_view bytes) {
   bool runIsCp932 = false;
   auto writeRun = [&](std::size_t end) {
     const std::string_view run = bytes.substr(runStart, end - runStart);
-    if (!runIsCp932) {
-      out.append(run);
-    } else if (converter.isOpen()) {
+    if (runIsCp932) {
       converter.append(run, out);
     } else {
-      AppendAsciiOnly(run, out);
+      out.append(run);
     }
   };
   for (std::size_t at = 0; at < bytes.size();) {
